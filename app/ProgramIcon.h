@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's own pictures, compiled into the executable.
+QIcon ProgramIcon();
+QPixmap ProgramPicture();
+QPixmap CoffeeMugPicture();
+QPixmap AllDonePicture();

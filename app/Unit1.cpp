@@ -1,0 +1,149 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+
+#include "Application.h"
+#include "Conversion.h"
+#include "MessageBoxes.h"
+#include "SessionState.h"
+#include "SettingsRecord.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+  CreateComponents();
+  BindHandlers();
+}
+
+void TForm1::BindHandlers() {
+  btnApply->OnClick = [this] { btnApplyClick(); };
+  Edit1->OnChange = [this] { Edit1Change(); };
+  Edit2->OnChange = [this] { Edit2Change(); };
+  Edit3->OnChange = [this] { Edit3Change(); };
+  Edit1->OnKeyPress = [this](char& key) { Edit1KeyPress(key); };
+  Edit2->OnKeyPress = [this](char& key) { Edit2KeyPress(key); };
+  Edit3->OnKeyPress = [this](char& key) { Edit3KeyPress(key); };
+  btnWork->OnClick = Work1->OnClick = [this] { btnWorkClick(); };
+  btnBreak->OnClick = Takeabreak1->OnClick = [this] { btnBreakClick(); };
+  btnPause->OnClick = Pause1->OnClick = [this] { btnPauseClick(); };
+  TimerWork->OnTimer = [this] { TimerWorkTimer(); };
+  TimerBreak->OnTimer = [this] { TimerBreakTimer(); };
+  TimerWorkLonger->OnTimer = [this] { TimerWorkLongerTimer(); };
+}
+
+void TForm1::FormCreate() {
+  // A record that could not be read in full is reported once the window is ready,
+  // unless a later step fails and is reported instead.
+  const std::exception_ptr loadError = LoadSettingsRecord(SettingsRecordControls());
+
+  if (Session.FirstRunText.empty()) {
+    Session.FirstRunText = "yes";
+  }
+  if (Session.TotalWorkText.empty()) {
+    Session.TotalWorkText = "0";
+  }
+  Session.SessionsDone = 0;
+  btnBreak->setEnabled(false);
+  Takeabreak1->setEnabled(false);
+  btnApply->setEnabled(false);
+  btnWork->setEnabled(true);
+  Work1->setEnabled(true);
+  btnPause->setEnabled(false);
+  Pause1->setEnabled(false);
+  ApplyEnteredNumbers();
+  SetStatusWord(StatusWord::Ready);
+  SetClockText(InitialClockText);
+  const int32_t storedTotal = StrToInt(Session.TotalWorkText);
+  if (storedTotal > 0) {
+    Session.RestoreTotalWork(storedTotal);
+    ShowStatusLine();
+  }
+  btnApply->Click();
+  if (Session.FirstRunText == "yes") {
+    Placement().SetHeight(189);
+    Placement().SetWidth(433);
+  }
+  TakeCommandLine();
+
+  if (loadError) {
+    std::rethrow_exception(loadError);
+  }
+}
+
+void TForm1::FormDestroy() { SaveSettingsRecord(SettingsRecordControls()); }
+
+SettingsControls TForm1::SettingsRecordControls() {
+  return {Placement(), *Edit1, *Edit2, *Edit3};
+}
+
+void TForm1::TakeCommandLine() {
+  const int count = Application->ParamCount();
+  if (count == 0) {
+    return;
+  }
+  Edit1->SetText(Application->ParamStr(1));
+  Edit2->SetText(Application->ParamStr(2));
+  Edit3->SetText(Application->ParamStr(3));
+  switch (count) {
+    case 1:
+      Edit1->SetText(Application->ParamStr(1));
+      btnApply->Click();
+      break;
+    case 2:
+      Edit2->SetText(Application->ParamStr(2));
+      btnApply->Click();
+      break;
+    case 3:
+      Edit3->SetText(Application->ParamStr(3));
+      btnApply->Click();
+      break;
+    default:
+      ShowMessage("Invalid Parameters");
+      Application->Terminate();
+      break;
+  }
+}
+
+void TForm1::ApplyEnteredNumbers() {
+  Session.WorkMinutes = StrToInt(Edit1->Text());
+  Session.BreakMinutes = StrToInt(Edit2->Text());
+  Session.RepeatCount = StrToInt(Edit3->Text());
+}
+
+void TForm1::btnApplyClick() {
+  ApplyEnteredNumbers();
+  btnApply->setEnabled(false);
+  SetStatusWord(StatusWord::Ready);
+  SetClockText(InitialClockText);
+}
+
+void TForm1::Edit1Change() { EditChange(Edit1); }
+void TForm1::Edit2Change() { EditChange(Edit2); }
+void TForm1::Edit3Change() { EditChange(Edit3); }
+
+void TForm1::EditChange(TEdit* box) {
+  btnApply->setEnabled(true);
+  SetStatusWord(StatusWord::ClickApply);
+  SetClockText(InitialClockText);
+  if (box->Text().empty()) {
+    box->SetText("1");
+  }
+  if (box->Text() == "0") {
+    box->SetText("1");
+  }
+}
+
+void TForm1::Edit1KeyPress(char& key) { FilterDigits(key); }
+void TForm1::Edit2KeyPress(char& key) { FilterDigits(key); }
+void TForm1::Edit3KeyPress(char& key) { FilterDigits(key); }
+
+void TForm1::FilterDigits(char& key) {
+  if (key != '\b' && (key < '0' || key > '9')) {
+    key = 0;
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Application->Terminate();
+}

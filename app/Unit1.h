@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Button.h"
+#include "ClockTexts.h"
+#include "Edit.h"
+#include "Label.h"
+#include "MainForm.h"
+#include "MenuItem.h"
+#include "SettingsRecord.h"
+#include "StatusBar.h"
+#include "StatusWord.h"
+#include "Timer.h"
+#include "TrayIcon.h"
+#include "WindowPlacement.h"
+
+// The main window: the three numbers, the four session commands, the status word, the
+// clock and the status line, the tray icon with its menu, and the three period timers.
+class TForm1 : public TMainForm {
+  Q_OBJECT
+
+ public:
+  TForm1();
+
+  TPopupMenu* PopupMenu1;
+  TCoolTrayIcon* CoolTrayIcon1;
+  TTimer* TimerWork;
+  TTimer* TimerBreak;
+  TMenuItem* Exit1;
+  TMenuItem* About1;
+  TMenuItem* Work1;
+  TMenuItem* Takeabreak1;
+  TMenuItem* N1;
+  TMenuItem* N2;
+  TMenuItem* N3;
+  TMenuItem* Harrowin1;
+  TMenuItem* Reset1;
+  TMenuItem* N4;
+  TButton* btnApply;
+  TButton* btnWork;
+  TButton* btnBreak;
+  TButton* btnReset;
+  TEdit* Edit1;
+  TEdit* Edit2;
+  TEdit* Edit3;
+  TLabel* Label1;
+  TLabel* Label2;
+  TLabel* Label3;
+  TMenuItem* N5;
+  TMenuItem* ShowWindow1;
+  TLabel* Label4;
+  TLabel* Label5;
+  TButton* btnPause;
+  TMenuItem* Pause1;
+  TStatusBar* StatusBar1;
+  TTimer* TimerWorkLonger;
+
+  void FormCreate() override;
+  void FormDestroy() override;
+
+  void btnApplyClick();
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void Edit1KeyPress(char& key);
+  void Edit2KeyPress(char& key);
+  void Edit3KeyPress(char& key);
+
+  void btnWorkClick();
+  void btnBreakClick();
+  void TimerWorkTimer();
+  void TimerBreakTimer();
+  void TimerWorkLongerTimer();
+  void btnPauseClick();
+
+  // The outer rectangle of the window, as the settings keep it.
+  WindowPlacement& Placement() { return *placement_; }
+
+  // Each command is a button and its tray item, enabled and disabled together.
+  void SetWorkCommand(bool enabled);
+  void SetBreakCommand(bool enabled);
+  void SetPauseCommand(bool enabled);
+  void SetPauseCaption(const char* caption);
+
+  void SetStatusWord(StatusWord word);
+  std::string StatusWordCaption() const { return Label4->Caption(); }
+  void SetClockText(const std::string& text);
+  void SetWindowTitle(TitlePhase phase);
+
+  // Starting a period ends any other period and any pause in force, so that one period
+  // timer at most runs and a later Resume never starts a second one.
+  void EndOtherPeriodsThan(TTimer* starting);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateComponents();
+  SettingsControls SettingsRecordControls();
+  void BindHandlers();
+  void ApplyEnteredNumbers();
+  void EditChange(TEdit* box);
+  static void FilterDigits(char& key);
+  void ShowStatusLine();
+  void SetEditBoxes(bool enabled);
+  void TakeCommandLine();
+  void EndWorkPeriod();
+
+  WindowPlacement* placement_ = nullptr;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,114 @@
+// The Work and Break commands and the ticks that count their periods down.
+
+#include <memory>
+
+#include "BreakMsg.h"
+#include "DoneMsg.h"
+#include "SessionState.h"
+#include "Sound.h"
+#include "Unit1.h"
+#include "WorkMsg.h"
+
+namespace {
+
+// Created for one modal showing and deleted as soon as it closes, whatever closed it; the
+// unit's variable names the window while it is shown.
+template <class Window>
+void ShowModalWindow(Window*& shown, QWidget* owner) {
+  auto window = std::make_unique<Window>(owner);
+  Window* previous = shown;
+  shown = window.get();
+  window->ShowModal();
+  shown = previous;
+}
+
+}  // namespace
+
+void TForm1::EndOtherPeriodsThan(TTimer* starting) {
+  for (TTimer* period : {TimerWork, TimerBreak, TimerWorkLonger}) {
+    if (period != starting) {
+      period->SetEnabled(false);
+    }
+  }
+  if (btnPause->text() == "Resume") {
+    SetPauseCaption("Pause");
+    Session.PausedPhase = PausedNothing;
+  }
+}
+
+void TForm1::btnWorkClick() {
+  EndOtherPeriodsThan(TimerWork);
+  TimerWork->SetEnabled(true);
+  TimerBreak->SetEnabled(false);
+  Session.PeriodSeconds = SessionState::PeriodOf(Session.WorkMinutes);
+  SetBreakCommand(false);
+  SetWorkCommand(false);
+  SetEditBoxes(false);
+  SetStatusWord(StatusWord::Working);
+  SetPauseCommand(true);
+}
+
+void TForm1::btnBreakClick() {
+  EndOtherPeriodsThan(TimerBreak);
+  TimerWork->SetEnabled(false);
+  TimerWorkLonger->SetEnabled(false);
+  SetWorkCommand(true);
+  SetPauseCommand(true);
+  SetBreakCommand(false);
+  TimerBreak->SetEnabled(true);
+  Session.PeriodSeconds = SessionState::PeriodOf(Session.BreakMinutes);
+  SetStatusWord(StatusWord::TakingABreak);
+}
+
+void TForm1::TimerWorkTimer() {
+  Session.CountPeriodDown();
+  Session.CountRunWorkSecond();
+  Session.SessionNumber = WrappingAdd(Session.SessionsDone, 1);
+  Session.CountTotalWorkSecond();
+  SetClockText(ThreePartClock(Session.PeriodParts));
+  ShowStatusLine();
+  SetWindowTitle(TitlePhase::Working);
+  if (Session.PeriodSeconds != 0) {
+    return;
+  }
+  TimerWork->SetEnabled(false);
+  SetPauseCommand(false);
+  EndWorkPeriod();
+}
+
+void TForm1::EndWorkPeriod() {
+  if (int64_t{Session.SessionsDone} + 1 < Session.RepeatCount) {
+    SetClockText(InitialClockText);
+    PlaySound("break.wav");
+    Session.SessionsDone = WrappingAdd(Session.SessionsDone, 1);
+    SetBreakCommand(true);
+    SetWorkCommand(false);
+    SetStatusWord(StatusWord::BreakTime);
+    ShowModalWindow(BreakTime, this);
+    return;
+  }
+  SetClockText(InitialClockText);
+  Session.SessionsDone = 0;
+  SetEditBoxes(true);
+  SetWorkCommand(true);
+  ApplyEnteredNumbers();
+  SetStatusWord(StatusWord::Ready);
+  PlaySound("done.wav");
+  ShowModalWindow(AllDone, this);
+}
+
+void TForm1::TimerBreakTimer() {
+  Session.CountPeriodDown();
+  SetClockText(ThreePartClock(Session.PeriodParts));
+  SetWindowTitle(TitlePhase::TakingABreak);
+  if (Session.PeriodSeconds != 0) {
+    return;
+  }
+  TimerBreak->SetEnabled(false);
+  SetBreakCommand(false);
+  SetClockText(InitialClockText);
+  SetPauseCommand(false);
+  PlaySound("work.wav");
+  SetStatusWord(StatusWord::BackToWork);
+  ShowModalWindow(WorkTime, this);
+}

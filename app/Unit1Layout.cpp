@@ -1,0 +1,124 @@
+// The main window's controls, at their places in pixels from the top left of the client
+// area, with their captions, hints and tab order.
+
+#include <QIcon>
+#include <algorithm>
+
+#include "Fonts.h"
+#include "ProgramIcon.h"
+#include "Unit1.h"
+
+namespace {
+
+// Caption labels size themselves to their text, as the font here may be a little wider
+// than the one the layout was drawn with; a right-aligned label keeps its right edge.
+TLabel* MakeCaptionLabel(const char* caption, QRect place, QWidget* client,
+                         Qt::Alignment alignment = Qt::AlignLeft) {
+  auto* label = new TLabel(caption, client);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  const int width = std::max(place.width(), label->fontMetrics().horizontalAdvance(caption) + 1);
+  if (alignment & Qt::AlignRight) {
+    place.setLeft(place.right() + 1 - width);
+  } else {
+    place.setWidth(width);
+  }
+  label->setGeometry(place);
+  return label;
+}
+
+TEdit* MakeEdit(const char* text, const char* hint, QRect place, QWidget* client) {
+  auto* edit = new TEdit(text, client);
+  edit->setGeometry(place);
+  edit->setToolTip(hint);
+  return edit;
+}
+
+TButton* MakeButton(const char* caption, const char* hint, QRect place, QWidget* client) {
+  auto* button = new TButton(caption, client);
+  button->setGeometry(place);
+  if (hint != nullptr) {
+    button->setToolTip(hint);
+  }
+  return button;
+}
+
+// The status word and the clock: bold lime text on black, centred.
+TLabel* MakeDisplayLabel(const char* caption, QRect place, QWidget* client) {
+  auto* label = new TLabel(caption, client);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(ArialFont(24, true));
+  label->FillBackground(Qt::black);
+  label->SetFontColour(QColor(0, 255, 0));
+  return label;
+}
+
+}  // namespace
+
+void TForm1::CreateComponents() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(ProgramIcon());
+  setFont(DialogFont(11));
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  PopupMenu1 = new TPopupMenu(this);
+  CoolTrayIcon1 = new TCoolTrayIcon(this);
+  TimerWork = new TTimer(this);
+  TimerBreak = new TTimer(this);
+  Exit1 = new TMenuItem("Exit", this);
+  About1 = new TMenuItem("About", this);
+  Work1 = new TMenuItem("Start Work", this);
+  Takeabreak1 = new TMenuItem("Start Break", this);
+  N1 = TMenuItem::Separator(this);
+  N2 = TMenuItem::Separator(this);
+  N3 = TMenuItem::Separator(this);
+  Harrowin1 = new TMenuItem("Pacequill", this);
+  Reset1 = new TMenuItem("Reset", this);
+  N4 = TMenuItem::Separator(this);
+
+  btnApply = MakeButton("Apply", "Apply settings.", {5, 86, 89, 25}, client);
+  btnWork = MakeButton("Work", "Click here when you are ready to start working.", {5, 5, 89, 25},
+                       client);
+  btnBreak = MakeButton("Take a Break", "Click here when you are ready to take a break.",
+                        {5, 32, 89, 25}, client);
+  btnReset = MakeButton("Reset", "Stop timers and reset everything to program defaults.",
+                        {5, 113, 89, 25}, client);
+  Edit1 = MakeEdit("10", "How long do you want to work?", {171, 29, 35, 21}, client);
+  Edit2 = MakeEdit("2", "How long do you want your breaks?", {243, 29, 35, 21}, client);
+  Edit3 = MakeEdit("5", "How many times do you want this to repeat?", {315, 29, 35, 21}, client);
+  Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, client);
+  Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, client);
+  Label3 = MakeCaptionLabel("(Work Minutes +", {150, 8, 78, 13}, client, Qt::AlignRight);
+  N5 = TMenuItem::Separator(this);
+  ShowWindow1 = new TMenuItem("Show Window", this);
+  Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);
+  Label5 = MakeDisplayLabel("00:00:00", {107, 100, 310, 33}, client);
+  btnPause = MakeButton("Pause", nullptr, {5, 59, 89, 25}, client);
+  Pause1 = new TMenuItem("Pause", this);
+  StatusBar1 = new TStatusBar(19, this);
+  setStatusBar(StatusBar1);
+  TimerWorkLonger = new TTimer(this);
+
+  btnApply->setEnabled(false);
+
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Edit3);
+  setTabOrder(Edit3, btnApply);
+  setTabOrder(btnApply, btnWork);
+  setTabOrder(btnWork, btnBreak);
+  setTabOrder(btnBreak, btnReset);
+  setTabOrder(btnReset, btnPause);
+  Edit1->setFocus();
+
+  PopupMenu1->addActions({Harrowin1, N5, ShowWindow1, N3, Work1, Takeabreak1, Pause1, N4, Reset1,
+                          N1, About1, N2, Exit1});
+  CoolTrayIcon1->SetIcon(ProgramIcon());
+  CoolTrayIcon1->SetPopupMenu(PopupMenu1);
+  CoolTrayIcon1->SetIconVisible(true);
+
+  placement_ = new WindowPlacement(this, {433, 189});
+}

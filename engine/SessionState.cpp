@@ -1,0 +1,35 @@
+#include "SessionState.h"
+
+#include "ClockTexts.h"
+
+SessionState Session;
+
+void SessionState::CountPeriodDown() {
+  PeriodSeconds = WrappingAdd(PeriodSeconds, -1);
+  PeriodParts = SplitThree(PeriodSeconds, PeriodRest);
+}
+
+void SessionState::CountPeriodUp() {
+  PeriodSeconds = WrappingAdd(PeriodSeconds, 1);
+  PeriodParts = SplitThree(PeriodSeconds, PeriodRest);
+}
+
+void SessionState::CountRunWorkSecond() {
+  RunWorkSeconds = WrappingAdd(RunWorkSeconds, 1);
+  RunWorkParts = SplitThree(RunWorkSeconds, RunWorkRest);
+}
+
+void SessionState::CountTotalWorkSecond() { RestoreTotalWork(WrappingAdd(TotalWorkSeconds, 1)); }
+
+void SessionState::RestoreTotalWork(int32_t seconds) {
+  TotalWorkSeconds = seconds;
+  TotalWorkParts = SplitFour(TotalWorkSeconds, TotalWorkRest);
+}
+
+int32_t SessionState::PeriodOf(int32_t minutes) { return WrappingMultiply(minutes, 60); }
+
+int32_t SessionState::HalfPeriodOf(int32_t minutes) { return PeriodOf(minutes) / 2; }
+
+std::string SessionState::CurrentStatusLine() const {
+  return StatusLine(SessionNumber, RepeatCount, RunWorkParts, TotalWorkParts);
+}

@@ -1,0 +1,71 @@
+#include "Application.h"
+
+#include <QApplication>
+
+#include "MessageBoxes.h"
+
+namespace {
+TApplication theApplication;
+}
+
+TApplication* Application = &theApplication;
+
+void TApplication::Initialize(std::vector<std::string> arguments) {
+  arguments_ = std::move(arguments);
+  title_.clear();
+  terminated_ = false;
+  mainForm_ = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (mainForm_ != nullptr) {
+    mainForm_->setWindowTitle(QString::fromStdString(title));
+  }
+}
+
+void TApplication::SetMainForm(TMainForm* form) {
+  mainForm_ = form;
+  form->setWindowTitle(QString::fromStdString(title_));
+}
+
+void TApplication::Run() {
+  if (!terminated_) {
+    QApplication::exec();
+  }
+  DestroyMainForm();
+}
+
+void TApplication::DestroyMainForm() {
+  if (mainForm_ == nullptr) {
+    return;
+  }
+  TMainForm* form = mainForm_;
+  Dispatch([form] { form->FormDestroy(); });
+  mainForm_ = nullptr;
+  delete form;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  std::string text = error.what();
+  if (text.empty() || text.back() != '.') {
+    text += '.';
+  }
+  ShowErrorBox(text);
+}
+
+int TApplication::ParamCount() const {
+  return arguments_.empty() ? 0 : static_cast<int>(arguments_.size()) - 1;
+}
+
+std::string TApplication::ParamStr(int index) const {
+  if (index < 0 || index >= static_cast<int>(arguments_.size())) {
+    return {};
+  }
+  return arguments_[static_cast<size_t>(index)];
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "EventDispatch.h"
+#include "MainForm.h"
+
+// The application object: its title is what the desktop shows for the program, so it is
+// the visible title of the main window and the caption of the message boxes.
+class TApplication {
+ public:
+  // argv as the process got it; the first is the program itself.
+  void Initialize(std::vector<std::string> arguments);
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  // Creates the main window, runs its creation handler and shows it, unless the program
+  // was told to end during its creation.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto* form = new Form();
+    reference = form;
+    SetMainForm(form);
+    Dispatch([form] { form->FormCreate(); });
+    if (!terminated_) {
+      form->show();
+    }
+  }
+
+  TMainForm* MainForm() const { return mainForm_; }
+
+  // Runs the message loop until Terminate, then destroys the main window.
+  void Run();
+  void DestroyMainForm();
+
+  // Ends the message loop once the running handler returns; open modal windows end first,
+  // as cancelled. Told before the loop runs, the loop ends as soon as it starts.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  void ShowException(const std::exception& error);
+
+  int ParamCount() const;
+  std::string ParamStr(int index) const;
+
+ private:
+  void SetMainForm(TMainForm* form);
+
+  std::string title_;
+  std::vector<std::string> arguments_;
+  TMainForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "EventDispatch.h"
+
+// A single-line edit box. Its change handler runs on every real change of the text, at
+// once and nested inside the assignment when code sets the text; its key handler sees each
+// typed character and may replace it with 0, which drops it.
+class TEdit : public QLineEdit {
+ public:
+  TEdit(const QString& text, QWidget* parent);
+
+  std::function<void()> OnChange;
+  std::function<void(char& key)> OnKeyPress;
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  // The character that a key press types, as the key handler sees it: control letters
+  // give their control codes, navigation and Delete keys type nothing.
+  static std::optional<char> TypedCharacter(const QKeyEvent& event);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int settingText_ = 0;
+  NestedCall nestedChange_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+
+// A window that a handler creates, shows modally and deletes when it closes. It is
+// window-modal over its owner, the main window, so the tray menu stays usable meanwhile.
+class TForm : public QDialog {
+ public:
+  TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight);
+
+  // Runs a nested message loop until the window closes.
+  int ShowModal();
+  void Close();
+
+  // A small caption bar with no buttons in it, always on top of other windows.
+  void MakePromptFrame();
+
+  // Escape presses this button; without one, Escape answers nothing.
+  void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QAbstractButton* cancelButton_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "TrayIcon.h"
+
+TCoolTrayIcon::TCoolTrayIcon(QObject* owner) : QObject(owner), icon_(this) {}

@@ -1,0 +1,79 @@
+#!/bin/bash
+# Runs a command inside a private desktop: an Xvfb display with the openbox window manager,
+# a trayer notification area and a PulseAudio server whose only sink is a null sink.
+# Everything is stopped when the command ends; the command's exit status is returned.
+#
+#   scripts/with-test-desktop.sh COMMAND [ARGUMENTS...]
+#
+# Inside, DISPLAY and XDG_RUNTIME_DIR point at the private display and sound server, and
+# TEST_DESKTOP_DIR is a scratch folder that is removed afterwards.
+set -euo pipefail
+
+work=$(mktemp -d /tmp/pacequill-desktop.XXXXXX)
+pids=()
+stop_all() {
+  local pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop_all EXIT
+
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS >= deadline)); then
+      echo "with-test-desktop: gave up waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+display=
+for number in $(seq 91 160); do
+  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
+    display=:$number
+    break
+  fi
+done
+[[ -n $display ]] || { echo "with-test-desktop: no free display" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+wait_for 20 xdpyinfo
+
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+  --transparent false --tint 0x404040 >"$work/trayer.log" 2>&1 &
+pids+=($!)
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
+  --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+  >"$work/pulseaudio.log" 2>&1 &
+pids+=($!)
+wait_for 20 pactl info
+pactl set-default-sink nullsink
+# One idle stream keeps the null sink running at low latency; without it every sound
+# would end two seconds late.
+pacat --latency-msec=20 --raw /dev/zero >/dev/null 2>&1 &
+pids+=($!)
+
+export TEST_DESKTOP_DIR=$work
+status=0
+"$@" || status=$?
+exit "$status"

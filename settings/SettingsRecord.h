@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+
+class TEdit;
+class WindowPlacement;
+
+// What the settings record is loaded into and saved from: the main window's placement and
+// the three edit boxes; the total of work to date and the first-run marker live in the
+// session state.
+struct SettingsControls {
+  WindowPlacement& placement;
+  TEdit& work;
+  TEdit& breaks;
+  TEdit& repeats;
+};
+
+// Loads the record of the previous run. A key that cannot be opened is a first run and
+// nothing is read. A value of the wrong type stops the reads after it; that error is
+// returned, for the caller to report once the rest of its start-up has run.
+std::exception_ptr LoadSettingsRecord(const SettingsControls& controls);
+
+// Saves placement, numbers and total. A value that cannot be written throws, and the
+// values after it are not written.
+void SaveSettingsRecord(const SettingsControls& controls);

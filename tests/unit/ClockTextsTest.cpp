@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "ClockTexts.h"
+#include "SessionState.h"
+#include "StatusWord.h"
+
+namespace {
+
+std::string ThreePartClockOf(int32_t seconds) {
+  int32_t rest = 0;
+  return ThreePartClock(SplitThree(seconds, rest));
+}
+
+std::string FourPartClockOf(int32_t seconds) {
+  int32_t rest = 0;
+  return FourPartClock(SplitFour(seconds, rest));
+}
+
+struct ClockCase {
+  int32_t seconds;
+  const char* text;
+  friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.seconds; }
+};
+
+class ThreePartClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ThreePartClockTest, SplitsAndFormats) {
+  EXPECT_EQ(ThreePartClockOf(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ThreePartClockTest,
+                         ::testing::Values(ClockCase{599, "00:09:59"}, ClockCase{3725, "01:02:05"},
+                                           ClockCase{359999, "99:59:59"},
+                                           ClockCase{360000, "100:00:00"},
+                                           ClockCase{0, "00:00:00"}, ClockCase{-1, "00:00:-01"},
+                                           ClockCase{-61, "00:-01:-01"},
+                                           ClockCase{-3661, "-01:-01:-01"},
+                                           ClockCase{INT32_MIN, "-596523:-14:-08"}));
+
+class FourPartClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(FourPartClockTest, SplitsAndFormats) {
+  EXPECT_EQ(FourPartClockOf(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FourPartClockTest,
+                         ::testing::Values(ClockCase{0, "0000:00:00:00"},
+                                           ClockCase{86399, "0000:23:59:59"},
+                                           ClockCase{86400, "0001:00:00:00"},
+                                           ClockCase{90061, "0001:01:01:01"},
+                                           ClockCase{864000000, "10000:00:00:00"},
+                                           ClockCase{INT32_MAX, "24855:03:14:07"},
+                                           ClockCase{-5 * 86400, "-0005:00:00:00"}));
+
+TEST(SplitTest, KeepsTheRunningRemainderAsTheWorkingCopy) {
+  int32_t rest = 12345;
+  EXPECT_EQ(SplitThree(3725, rest), (ThreeParts{1, 2, 5}));
+  EXPECT_EQ(rest, 5);
+  EXPECT_EQ(SplitFour(-90061, rest), (FourParts{-1, -1, -1, -1}));
+  EXPECT_EQ(rest, -1);
+}
+
+TEST(OvertimeClockTest, HasTwoBlanksBeforeBonusAndUncutHours) {
+  int32_t rest = 0;
+  EXPECT_EQ(OvertimeClock(SplitThree(65, rest)), "+00:01:05  Bonus");
+  EXPECT_EQ(OvertimeClock(SplitThree(3725, rest)), "+01:02:05  Bonus");
+  EXPECT_EQ(OvertimeClock(SplitThree(360000, rest)), "+100:00:00  Bonus");
+}
+
+TEST(StatusLineTest, JoinsSessionRepeatsAndBothTotalsWithoutPadding) {
+  int32_t rest = 0;
+  EXPECT_EQ(StatusLine(2, 5, SplitThree(900, rest), SplitFour(93784, rest)),
+            "Work Session 2 of 5 - Total Work: 00:15:00 - Total Work to Date: 0001:02:03:04");
+  EXPECT_EQ(StatusLine(10, 12, SplitThree(9000, rest), SplitFour(9000, rest)),
+            "Work Session 10 of 12 - Total Work: 02:30:00 - Total Work to Date: 0000:02:30:00");
+  EXPECT_EQ(StatusLine(0, 5, SplitThree(0, rest), SplitFour(3600, rest)),
+            "Work Session 0 of 5 - Total Work: 00:00:00 - Total Work to Date: 0000:01:00:00");
+  EXPECT_EQ(StatusLine(-1, 0, SplitThree(0, rest), SplitFour(0, rest)),
+            "Work Session -1 of 0 - Total Work: 00:00:00 - Total Work to Date: 0000:00:00:00");
+}
+
+TEST(WindowTitleTest, PutsEachPhaseBehindTheClock) {
+  EXPECT_EQ(WindowTitle("00:09:59", TitlePhase::Working), "00:09:59 - Working - Pacequill");
+  EXPECT_EQ(WindowTitle("00:01:30", TitlePhase::TakingABreak),
+            "00:01:30 - Taking a Break - Pacequill");
+  EXPECT_EQ(WindowTitle("+00:00:07  Bonus", TitlePhase::Overtime),
+            "+00:00:07  Bonus - Pacequill");
+  EXPECT_EQ(WindowTitle("00:04:59", TitlePhase::PausedWorking),
+            "00:04:59 - Paused:Working - Pacequill");
+  EXPECT_EQ(WindowTitle("00:01:00", TitlePhase::PausedTakingABreak),
+            "00:01:00 - Paused:Taking a Break - Pacequill");
+  EXPECT_EQ(WindowTitle("+00:01:10  Bonus", TitlePhase::PausedOvertime),
+            "+00:01:10  Bonus - Paused - Pacequill");
+}
+
+TEST(StatusWordTest, EachTextHasItsColourAndIsFoundByItsText) {
+  struct Look {
+    StatusWord word;
+    const char* text;
+    Rgb colour;
+  };
+  const Look looks[] = {
+      {StatusWord::Ready, "Ready", {192, 192, 192}},
+      {StatusWord::Working, "Working", {0, 255, 0}},
+      {StatusWord::TakingABreak, "Taking a Break", {255, 255, 0}},
+      {StatusWord::BreakTime, "Break Time!", {255, 255, 0}},
+      {StatusWord::BackToWork, "Back to Work!", {255, 0, 0}},
+      {StatusWord::WorkingLonger, "Working Longer", {255, 255, 0}},
+      {StatusWord::Paused, "Paused", {255, 0, 0}},
+      {StatusWord::ClickApply, "Click Apply", {0, 255, 255}},
+  };
+  for (const Look& look : looks) {
+    EXPECT_STREQ(StatusWordText(look.word), look.text);
+    EXPECT_EQ(StatusWordColour(look.word), look.colour) << look.text;
+    EXPECT_EQ(StatusWordFromText(look.text), look.word) << look.text;
+  }
+  EXPECT_EQ(StatusWordFromText("paused"), std::nullopt);
+  EXPECT_EQ(StatusWordFromText(""), std::nullopt);
+}
+
+TEST(SessionStateTest, CountsKeepTheirSplitsAndWrapInsteadOfOverflowing) {
+  SessionState state;
+  state.RestoreTotalWork(INT32_MAX - 1);
+  state.CountTotalWorkSecond();
+  EXPECT_EQ(FourPartClock(state.TotalWorkParts), "24855:03:14:07");
+  state.CountTotalWorkSecond();
+  EXPECT_EQ(state.TotalWorkSeconds, INT32_MIN);
+  EXPECT_EQ(state.TotalWorkParts, SplitFour(INT32_MIN, state.TotalWorkRest));
+
+  state.PeriodSeconds = 0;
+  state.CountPeriodDown();
+  EXPECT_EQ(ThreePartClock(state.PeriodParts), "00:00:-01");
+  state.CountPeriodUp();
+  state.CountPeriodUp();
+  EXPECT_EQ(state.PeriodParts, (ThreeParts{0, 0, 1}));
+
+  EXPECT_EQ(SessionState::PeriodOf(10), 600);
+  EXPECT_EQ(SessionState::HalfPeriodOf(3), 90);
+  EXPECT_EQ(SessionState::HalfPeriodOf(-3), -90);
+  EXPECT_EQ(SessionState::PeriodOf(INT32_MAX), static_cast<int32_t>(0xFFFFFFC4u));
+}
+
+}  // namespace

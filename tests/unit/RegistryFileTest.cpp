@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "RegistryFile.h"
+
+namespace {
+
+const char* kKey = "HKEY_CURRENT_USER\\Software\\Fennimark\\Pacequill\\1.0";
+
+RegistryValue Value(std::string name, uint32_t type, std::vector<uint8_t> data) {
+  return {std::move(name), type, std::move(data)};
+}
+
+TEST(RegistryFileTest, EveryTypeSurvivesARoundTrip) {
+  RegistryFile file;
+  RegistryKey& key = file.CreateKey(kKey);
+  std::vector<uint8_t> longBinary;
+  for (int i = 0; i < 100; ++i) {
+    longBinary.push_back(static_cast<uint8_t>(i * 7));
+  }
+  const std::vector<RegistryValue> values = {
+      Value("Text", RegSz, TextData("say \"hi\" to C:\\path, Grüße €")),
+      Value("Empty text", RegSz, TextData("")),
+      Value("Two lines", RegSz, TextData("one\r\ntwo")),
+      Value("No terminator", RegSz, {'a', 0}),
+      Value("Number", RegDword, {0x0a, 0, 0, 0}),
+      Value("Negative", RegDword, {0xff, 0xff, 0xff, 0xff}),
+      Value("Short number", RegDword, {1, 2}),
+      Value("Expandable", RegExpandSz, TextData("%HOME%\\bin")),
+      Value("Binary", RegBinary, longBinary),
+      Value("Empty binary", RegBinary, {}),
+      Value("Quad", RegQword, {1, 2, 3, 4, 5, 6, 7, 8}),
+      Value("Several", RegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}),
+      Value("Big endian", 5, {0, 0, 0, 1}),
+      Value("", RegSz, TextData("the default value")),
+  };
+  for (const RegistryValue& value : values) {
+    RegistryFile::SetValue(key, value);
+  }
+
+  const std::string text = file.Serialise();
+  std::string error;
+  const std::optional<RegistryFile> read = RegistryFile::Parse(text, &error);
+  ASSERT_TRUE(read) << error << "\n" << text;
+  const RegistryKey* readKey = read->FindKey(kKey);
+  ASSERT_NE(readKey, nullptr);
+  for (const RegistryValue& value : values) {
+    const RegistryValue* found = RegistryFile::FindValue(*readKey, value.name);
+    ASSERT_NE(found, nullptr) << value.name;
+    EXPECT_EQ(found->type, value.type) << value.name;
+    EXPECT_EQ(found->data, value.data) << value.name;
+  }
+  EXPECT_EQ(read->Serialise(), text);
+}
+
+TEST(RegistryFileTest, WritesWhatAPersonCanRead) {
+  RegistryFile file;
+  RegistryKey& key = file.CreateKey(kKey);
+  RegistryFile::SetValue(key, Value("Left", RegDword, {100, 0, 0, 0}));
+  RegistryFile::SetValue(key, Value("Work", RegSz, TextData("25")));
+  RegistryFile::SetValue(key, Value("Path", RegSz, TextData("C:\\\"x\"")));
+  EXPECT_EQ(file.Serialise(),
+            "Windows Registry Editor Version 5.00\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software]\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Fennimark]\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Fennimark\\Pacequill]\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Fennimark\\Pacequill\\1.0]\n"
+            "\"Left\"=dword:00000064\n"
+            "\"Work\"=\"25\"\n"
+            "\"Path\"=\"C:\\\\\\\"x\\\"\"\n"
+            "\n");
+}
+
+TEST(RegistryFileTest, ReadsHandWrittenFiles) {
+  const std::string text =
+      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n"
+      "\r\n"
+      "; written by hand\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+      "\"Keep\"=\"me\"\r\n"
+      "\r\n"
+      "[hkey_current_user\\software\\fennimark\\pacequill\\1.0]\r\n"
+      "  \"Work\" = \"25\"  \r\n"
+      "\"Quote\"=\"a \\\"b\\\" c\\\\\"\r\n"
+      "\"left\"=dword:64\r\n"
+      "\"Expand\"=hex(2):25,00,48,00,\\\r\n"
+      "  4f,00,00,00\r\n"
+      "@=\"default\"\r\n";
+  std::string error;
+  const std::optional<RegistryFile> file = RegistryFile::Parse(text, &error);
+  ASSERT_TRUE(file) << error;
+  const RegistryKey* key = file->FindKey(kKey);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "WORK")->data), "25");
+  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "Quote")->data), "a \"b\" c\\");
+  EXPECT_EQ(RegistryFile::FindValue(*key, "Left")->data, (std::vector<uint8_t>{100, 0, 0, 0}));
+  const RegistryValue* expand = RegistryFile::FindValue(*key, "Expand");
+  EXPECT_EQ(expand->type, static_cast<uint32_t>(RegExpandSz));
+  EXPECT_EQ(TextUpToNull(expand->data), "%HO");
+  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "")->data), "default");
+  const RegistryKey* other = file->FindKey("HKEY_CURRENT_USER\\Software\\Other");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*other, "Keep")->data), "me");
+  EXPECT_TRUE(file->KeyExists("HKEY_CURRENT_USER\\Software\\Fennimark"));
+  EXPECT_FALSE(file->KeyExists("HKEY_CURRENT_USER\\Software\\Fenni"));
+}
+
+TEST(RegistryFileTest, ReadsTheRegistryEditorsUtf16Files) {
+  const std::string utf8 =
+      "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"Name\"=\"Zoë\"\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t unit : std::u16string(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                            u"[HKEY_CURRENT_USER\\A]\r\n\"Name\"=\"Zoë\"\r\n")) {
+    utf16 += static_cast<char>(unit & 0xFF);
+    utf16 += static_cast<char>(unit >> 8);
+  }
+  for (const std::string& text : {utf8, utf16}) {
+    const std::optional<RegistryFile> file = RegistryFile::Parse(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*file->FindKey("HKEY_CURRENT_USER\\A"), "Name")
+                               ->data),
+              "Zoë");
+  }
+}
+
+TEST(RegistryFileTest, RejectsWhatItCannotRead) {
+  const char* broken[] = {
+      "",
+      "REGEDIT4\n",
+      "Windows Registry Editor Version 5.00\n\"Orphan\"=\"value\"\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A\n",
+      "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\A]\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=-\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=\"open\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=dword:123456789\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=hex:1g\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=hex(zz):01\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"X\"=\"a\" junk\n",
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\nnonsense\n",
+  };
+  for (const char* text : broken) {
+    std::string error;
+    EXPECT_FALSE(RegistryFile::Parse(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "BreakMsg.h"
+
+#include "ProgramIcon.h"
+#include "PromptParts.h"
+#include "SessionState.h"
+#include "Unit1.h"
+
+TBreakTime* BreakTime = nullptr;
+
+TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, "Pacequill", 365, 94) {
+  SetUpPrompt(this);
+  Label1 = MakeMessage("Take a break.", {144, 16, 98, 16}, this);
+  Image1 = MakePicture(CoffeeMugPicture(), {104, 8}, this);
+  Button1 = MakePromptButton("Take a break now", {5, 65, 113, 25}, this);
+  Button2 = MakePromptButton("Work a little longer", {128, 65, 113, 25}, this);
+  Button3 = MakePromptButton("Skip break", {248, 65, 113, 25}, this);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  SetCancelButton(Button1);
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  Button1->setFocus();
+}
+
+void TBreakTime::Button1Click() {
+  Form1->btnBreak->Click();
+  Close();
+}
+
+// Overtime: no break starts, the extra work is counted up until the user takes the
+// break. A period that the tray menu started meanwhile gives way to it, and the commands
+// are those of the end of a work period.
+void TBreakTime::Button2Click() {
+  Form1->EndOtherPeriodsThan(Form1->TimerWorkLonger);
+  Form1->SetBreakCommand(true);
+  Form1->SetWorkCommand(false);
+  Form1->SetPauseCommand(false);
+  Form1->SetStatusWord(StatusWord::WorkingLonger);
+  Form1->TimerWorkLonger->SetEnabled(true);
+  Session.PeriodSeconds = 0;
+  Close();
+}
+
+void TBreakTime::Button3Click() {
+  Form1->btnWork->Click();
+  Close();
+}

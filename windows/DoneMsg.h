@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+#include "Button.h"
+#include "Form.h"
+
+// The all-done window, shown when the cycle's last work period has ended.
+class TAllDone : public TForm {
+  Q_OBJECT
+
+ public:
+  explicit TAllDone(QWidget* owner);
+
+  QLabel* Label1;
+  QLabel* Image1;
+  TButton* Button1;
+
+  void Button1Click();
+};
+
+extern TAllDone* AllDone;

@@ -1,0 +1,30 @@
+#include "PromptParts.h"
+
+#include "Fonts.h"
+
+QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt) {
+  auto* image = new QLabel(prompt);
+  image->setPixmap(picture);
+  image->setGeometry(QRect(place, QSize(32, 32)));
+  return image;
+}
+
+QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
+  auto* label = new QLabel(text, prompt);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(DialogFont(13, true));
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(place);
+  return label;
+}
+
+TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt) {
+  auto* button = new TButton(caption, prompt);
+  button->setGeometry(place);
+  return button;
+}
+
+void SetUpPrompt(TForm* prompt) {
+  prompt->setFont(DialogFont(11));
+  prompt->MakePromptFrame();
+}

@@ -1,0 +1,44 @@
+#include "WorkMsg.h"
+
+#include "ProgramIcon.h"
+#include "PromptParts.h"
+#include "SessionState.h"
+#include "Unit1.h"
+
+TWorkTime* WorkTime = nullptr;
+
+TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, "Pacequill", 256, 86) {
+  SetUpPrompt(this);
+  Label1 = MakeMessage("Back to Work!", {96, 16, 97, 16}, this);
+  Image1 = MakePicture(ProgramPicture(), {56, 8}, this);
+  Button3 = MakePromptButton("Work now", {5, 56, 75, 25}, this);
+  Button2 = MakePromptButton("Longer Break", {88, 56, 83, 25}, this);
+  Button1 = MakePromptButton("Cancel", {176, 56, 75, 25}, this);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  SetCancelButton(Button1);
+  Button3->OnClick = [this] { Button3Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button1->OnClick = [this] { Button1Click(); };
+  Button1->setFocus();
+}
+
+void TWorkTime::Button3Click() {
+  Form1->btnWork->Click();
+  Close();
+}
+
+// Half a break more, on the ordinary break timer. A period that the tray menu started
+// meanwhile gives way to it, and the commands are those of a running break.
+void TWorkTime::Button2Click() {
+  Form1->EndOtherPeriodsThan(Form1->TimerBreak);
+  Form1->SetWorkCommand(true);
+  Form1->SetBreakCommand(false);
+  Session.PeriodSeconds = SessionState::HalfPeriodOf(Session.BreakMinutes);
+  Form1->TimerBreak->SetEnabled(true);
+  Form1->SetStatusWord(StatusWord::TakingABreak);
+  Form1->SetPauseCommand(true);
+  Close();
+}
+
+void TWorkTime::Button1Click() { Close(); }
