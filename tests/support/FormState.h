@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <string>
+
+#include "SessionState.h"
+#include "StatusWord.h"
+#include "Unit1.h"
+
+// Which of the Work, Break and Pause commands are available. A command's button and its
+// tray item must agree; a disagreement fails the test at once.
+struct Commands {
+  bool work = false;
+  bool takeBreak = false;
+  bool pause = false;
+  friend bool operator==(const Commands&, const Commands&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Commands& c) {
+    return out << "{work " << c.work << ", break " << c.takeBreak << ", pause " << c.pause << "}";
+  }
+};
+
+inline Commands CommandsOf(const TForm1& form) {
+  EXPECT_EQ(form.btnWork->isEnabled(), form.Work1->isEnabled());
+  EXPECT_EQ(form.btnBreak->isEnabled(), form.Takeabreak1->isEnabled());
+  EXPECT_EQ(form.btnPause->isEnabled(), form.Pause1->isEnabled());
+  return {form.btnWork->isEnabled(), form.btnBreak->isEnabled(), form.btnPause->isEnabled()};
+}
+
+inline constexpr Commands kOnlyWork{true, false, false};
+inline constexpr Commands kOnlyBreak{false, true, false};
+inline constexpr Commands kOnlyPause{false, false, true};
+inline constexpr Commands kWorkAndPause{true, false, true};
+inline constexpr Commands kBreakAndPause{false, true, true};
+inline constexpr Commands kNone{false, false, false};
+
+// The status word as shown: its text, and whether its colour is that text's own.
+inline std::string StatusWordOf(const TForm1& form) {
+  const std::string caption = form.Label4->Caption();
+  if (const auto word = StatusWordFromText(caption)) {
+    const Rgb rgb = StatusWordColour(*word);
+    EXPECT_EQ(form.Label4->FontColour(), QColor(rgb.red, rgb.green, rgb.blue))
+        << "the colour of \"" << caption << "\"";
+  }
+  return caption;
+}
+
+inline int RunningPeriodTimers(const TForm1& form) {
+  return form.TimerWork->Enabled() + form.TimerBreak->Enabled() + form.TimerWorkLonger->Enabled();
+}
+
+inline std::string PauseCaptionOf(const TForm1& form) {
+  EXPECT_EQ(form.btnPause->text(), form.Pause1->text());
+  return form.btnPause->text().toStdString();
+}
