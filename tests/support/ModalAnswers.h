@@ -47,6 +47,8 @@ class ModalAnswers : public QObject {
   void PressKey(int key);
 
   bool AllAnswered() const { return pending_.empty(); }
+  // For a test that answers modal windows itself.
+  void StandAside() { poll_.stop(); }
   size_t Pending() const { return pending_.size(); }
 
   // The window that an answer is acting on is not answered twice while it closes.
