@@ -25,7 +25,10 @@ QRect WindowPlacement::NormalClientRect() const {
   return window_->geometry();
 }
 
-QRect WindowPlacement::NormalRect() const { return NormalClientRect().marginsAdded(frame_); }
+QRect WindowPlacement::NormalRect() {
+  LearnFrame();
+  return NormalClientRect().marginsAdded(frame_);
+}
 
 void WindowPlacement::SetLeft(int left) { MoveFrameTo({left, Top()}); }
 
@@ -73,7 +76,8 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowPlacement::LearnFrame() {
-  if (!window_->isVisible() || window_->isMinimized()) {
+  if (!window_->isVisible() || window_->isMinimized() || window_->isMaximized() ||
+      window_->isFullScreen()) {
     return;
   }
   const QRect outer = window_->frameGeometry();

@@ -16,11 +16,12 @@ class WindowPlacement : public QObject {
  public:
   WindowPlacement(QWidget* window, QSize minimumOuterSize);
 
-  QRect NormalRect() const;
-  int Left() const { return NormalRect().left(); }
-  int Top() const { return NormalRect().top(); }
-  int Width() const { return NormalRect().width(); }
-  int Height() const { return NormalRect().height(); }
+  // Reading it also takes note of the frame, when the window shows one now.
+  QRect NormalRect();
+  int Left() { return NormalRect().left(); }
+  int Top() { return NormalRect().top(); }
+  int Width() { return NormalRect().width(); }
+  int Height() { return NormalRect().height(); }
 
   void SetLeft(int left);
   void SetTop(int top);
