@@ -37,18 +37,13 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
   done
 }
 
-display=
-for number in $(seq 91 160); do
-  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
-    display=:$number
-    break
-  fi
-done
-[[ -n $display ]] || { echo "with-test-desktop: no free display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and tells it once it accepts connections, so
+# that desktops started side by side never share a display.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+read -r -t 20 number <"$work/display" || { echo "with-test-desktop: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
 wait_for 20 xdpyinfo
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -1,0 +1,39 @@
+#!/bin/bash
+# Installs the Debian packages that building and running Pacequill need, and with --tests
+# also those its tests need. Quick when everything is present; apt-get runs only for what
+# is missing, through sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev libcanberra-dev         # the build
+  libcanberra-pulse                    # sound through PulseAudio or PipeWire
+  sound-theme-freedesktop              # the bell when a sound file cannot be played
+  fonts-liberation2                    # Arial's metrics, for the fixed layouts
+)
+if [[ ${1:-} == --tests ]]; then
+  packages+=(
+    libgtest-dev                       # unit and behaviour tests
+    xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
+    pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
+  )
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+  "${missing[@]}"

@@ -1,0 +1,9 @@
+#!/bin/bash
+# Renders the main window and the three prompts on a private X display into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --tests
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target render-windows -j "$(nproc)"
+mkdir -p docs
+scripts/with-test-desktop.sh build/bin/render-windows docs

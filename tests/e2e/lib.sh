@@ -1,0 +1,124 @@
+# Shared by the end-to-end scenarios. They run inside scripts/with-test-desktop.sh, which
+# provides DISPLAY, the sound server and TEST_DESKTOP_DIR.
+#   PACEQUILL: the program; TOOLS: the folder of grab-screen and wave-segments.
+
+set -euo pipefail
+
+export XDG_CONFIG_HOME=$TEST_DESKTOP_DIR/config
+SETTINGS=$XDG_CONFIG_HOME/pacequill/user.reg
+app_pid=
+recorder_pid=
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [[ -n ${DISPLAY:-} && -x ${TOOLS:-}/grab-screen ]]; then
+    "$TOOLS/grab-screen" "$TEST_DESKTOP_DIR/failure.png" 2>/dev/null &&
+      cp "$TEST_DESKTOP_DIR/failure.png" "${E2E_FAILURE_SHOT:-/tmp/pacequill-e2e-failure.png}" || true
+  fi
+  exit 1
+}
+
+step() { echo "--- $*"; }
+
+cleanup() {
+  [[ -n $recorder_pid ]] && kill "$recorder_pid" 2>/dev/null || true
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_app() {
+  "$PACEQUILL" "$@" >"$TEST_DESKTOP_DIR/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Waits until the program has ended; fails when it is still running after the time.
+wait_app_end() {
+  local limit=$1 deadline=$((SECONDS + $1))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the program still runs after ${limit}s"
+    sleep 0.1
+  done
+  wait "$app_pid" || fail "the program ended with status $?"
+  app_pid=
+}
+
+# The id of a visible window of the program titled exactly so, other than the main window,
+# waiting for it.
+window_titled() {
+  local title=$1 limit=${2:-10} deadline=$((SECONDS + ${2:-10})) id
+  while true; do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+      if [[ $id != "${MAIN:-}" && $(xdotool getwindowname "$id" 2>/dev/null) == "$title" ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    ((SECONDS < deadline)) || fail "no window titled '$title' within ${limit}s"
+    sleep 0.1
+  done
+}
+
+# The main window: the program's only window of the normal type alone (a message box is a
+# dialog that names the normal type as its fallback).
+find_main_window() {
+  local limit=10 deadline=$((SECONDS + 10)) id
+  while true; do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$'; then
+        MAIN=$id
+        return 0
+      fi
+    done
+    ((SECONDS < deadline)) || fail "the main window did not show within ${limit}s"
+    sleep 0.1
+  done
+}
+
+# Waits until the main window's title is exactly this text.
+wait_title() {
+  local expected=$1 limit=${2:-10} deadline=$((SECONDS + ${2:-10})) title=
+  while true; do
+    title=$(xdotool getwindowname "$MAIN" 2>/dev/null) || true
+    [[ $title == "$expected" ]] && return 0
+    ((SECONDS < deadline)) || fail "the title is '$title', expected '$expected'"
+    sleep 0.05
+  done
+}
+
+# Clicks at a point of a window's client area.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+start_recording() {
+  parec -d nullsink.monitor --file-format=wav "$1" &
+  recorder_pid=$!
+  sleep 0.3
+}
+
+stop_recording() {
+  kill -INT "$recorder_pid" 2>/dev/null || true
+  wait "$recorder_pid" 2>/dev/null || true
+  recorder_pid=
+}
+
+# Checks that a recording holds sounds of about these lengths, in this order.
+expect_sounds() {
+  local recording=$1
+  shift
+  mapfile -t found < <("$TOOLS/wave-segments" "$recording")
+  echo "sounds recorded (start, length in seconds): ${found[*]:-none}"
+  ((${#found[@]} == $#)) || fail "expected $# sounds in the recording, found ${#found[@]}"
+  local i=0 length expected
+  for expected in "$@"; do
+    length=${found[i]#* }
+    awk -v got="$length" -v want="$expected" 'BEGIN { exit !(got >= want * 0.7 && got <= want + 0.4) }' ||
+      fail "sound $((i + 1)) lasted ${length}s, expected about ${expected}s"
+    i=$((i + 1))
+  done
+}
+
+saved_value() {
+  grep -F "\"$1\"=" "$SETTINGS" | head -1 | cut -d= -f2-
+}
