@@ -8,8 +8,14 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-QPixmap ProgramPicture() { return QPixmap(":/icons/pacequill-32.png"); }
+QPixmap ProgramPicture() {
+  return QPixmap(":/icons/pacequill-32.png");
+}
 
-QPixmap CoffeeMugPicture() { return QPixmap(":/icons/coffee-mug.png"); }
+QPixmap CoffeeMugPicture() {
+  return QPixmap(":/icons/coffee-mug.png");
+}
 
-QPixmap AllDonePicture() { return QPixmap(":/icons/all-done.png"); }
+QPixmap AllDonePicture() {
+  return QPixmap(":/icons/all-done.png");
+}

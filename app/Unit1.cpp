@@ -70,7 +70,9 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::FormDestroy() { SaveSettingsRecord(SettingsRecordControls()); }
+void TForm1::FormDestroy() {
+  SaveSettingsRecord(SettingsRecordControls());
+}
 
 SettingsControls TForm1::SettingsRecordControls() {
   return {Placement(), *Edit1, *Edit2, *Edit3};
@@ -117,9 +119,15 @@ void TForm1::btnApplyClick() {
   SetClockText(InitialClockText);
 }
 
-void TForm1::Edit1Change() { EditChange(Edit1); }
-void TForm1::Edit2Change() { EditChange(Edit2); }
-void TForm1::Edit3Change() { EditChange(Edit3); }
+void TForm1::Edit1Change() {
+  EditChange(Edit1);
+}
+void TForm1::Edit2Change() {
+  EditChange(Edit2);
+}
+void TForm1::Edit3Change() {
+  EditChange(Edit3);
+}
 
 void TForm1::EditChange(TEdit* box) {
   btnApply->setEnabled(true);
@@ -133,9 +141,15 @@ void TForm1::EditChange(TEdit* box) {
   }
 }
 
-void TForm1::Edit1KeyPress(char& key) { FilterDigits(key); }
-void TForm1::Edit2KeyPress(char& key) { FilterDigits(key); }
-void TForm1::Edit3KeyPress(char& key) { FilterDigits(key); }
+void TForm1::Edit1KeyPress(char& key) {
+  FilterDigits(key);
+}
+void TForm1::Edit2KeyPress(char& key) {
+  FilterDigits(key);
+}
+void TForm1::Edit3KeyPress(char& key) {
+  FilterDigits(key);
+}
 
 void TForm1::FilterDigits(char& key) {
   if (key != '\b' && (key < '0' || key > '9')) {

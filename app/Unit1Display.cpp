@@ -20,7 +20,9 @@ void TForm1::SetWindowTitle(TitlePhase phase) {
   Application->SetTitle(WindowTitle(Session.ClockText, phase));
 }
 
-void TForm1::ShowStatusLine() { StatusBar1->SetPanelText(Session.CurrentStatusLine()); }
+void TForm1::ShowStatusLine() {
+  StatusBar1->SetPanelText(Session.CurrentStatusLine());
+}
 
 void TForm1::SetWorkCommand(bool enabled) {
   btnWork->setEnabled(enabled);

@@ -19,16 +19,22 @@ void SessionState::CountRunWorkSecond() {
   RunWorkParts = SplitThree(RunWorkSeconds, RunWorkRest);
 }
 
-void SessionState::CountTotalWorkSecond() { RestoreTotalWork(WrappingAdd(TotalWorkSeconds, 1)); }
+void SessionState::CountTotalWorkSecond() {
+  RestoreTotalWork(WrappingAdd(TotalWorkSeconds, 1));
+}
 
 void SessionState::RestoreTotalWork(int32_t seconds) {
   TotalWorkSeconds = seconds;
   TotalWorkParts = SplitFour(TotalWorkSeconds, TotalWorkRest);
 }
 
-int32_t SessionState::PeriodOf(int32_t minutes) { return WrappingMultiply(minutes, 60); }
+int32_t SessionState::PeriodOf(int32_t minutes) {
+  return WrappingMultiply(minutes, 60);
+}
 
-int32_t SessionState::HalfPeriodOf(int32_t minutes) { return PeriodOf(minutes) / 2; }
+int32_t SessionState::HalfPeriodOf(int32_t minutes) {
+  return PeriodOf(minutes) / 2;
+}
 
 std::string SessionState::CurrentStatusLine() const {
   return StatusLine(SessionNumber, RepeatCount, RunWorkParts, TotalWorkParts);

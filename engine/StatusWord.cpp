@@ -31,13 +31,19 @@ constexpr bool LooksFollowTheEnum() {
 }
 static_assert(LooksFollowTheEnum());
 
-const StatusWordLook& LookOf(StatusWord word) { return kLooks[static_cast<size_t>(word)]; }
+const StatusWordLook& LookOf(StatusWord word) {
+  return kLooks[static_cast<size_t>(word)];
+}
 
 }  // namespace
 
-const char* StatusWordText(StatusWord word) { return LookOf(word).text; }
+const char* StatusWordText(StatusWord word) {
+  return LookOf(word).text;
+}
 
-Rgb StatusWordColour(StatusWord word) { return LookOf(word).colour; }
+Rgb StatusWordColour(StatusWord word) {
+  return LookOf(word).colour;
+}
 
 std::optional<StatusWord> StatusWordFromText(const std::string& text) {
   for (const auto& look : kLooks) {

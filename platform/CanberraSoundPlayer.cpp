@@ -32,7 +32,9 @@ bool IsStaleConnection(int error) {
 
 }  // namespace
 
-CanberraSoundPlayer::~CanberraSoundPlayer() { CloseContext(); }
+CanberraSoundPlayer::~CanberraSoundPlayer() {
+  CloseContext();
+}
 
 void CanberraSoundPlayer::Play(const std::string& fileName) {
   const std::string path = FindSoundFile(fileName);

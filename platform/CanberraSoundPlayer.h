@@ -22,8 +22,7 @@ class CanberraSoundPlayer : public SoundPlayer {
   void Play(const std::string& fileName) override;
 
  private:
-  int PlayAndWait(const char* property, const std::string& value,
-                  std::chrono::milliseconds length);
+  int PlayAndWait(const char* property, const std::string& value, std::chrono::milliseconds length);
   int Start(uint32_t id, const char* property, const std::string& value);
   bool OpenContext();
   void CloseContext();

@@ -15,7 +15,9 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   });
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
+std::string TEdit::Text() const {
+  return text().toStdString();
+}
 
 void TEdit::SetText(const std::string& text) {
   ++settingText_;
@@ -52,7 +54,7 @@ std::optional<char> TEdit::TypedCharacter(const QKeyEvent& event) {
   }
   // Texts are 8-bit; a character beyond Latin-1 cannot be a digit anyway.
   return text.size() == 1 && text.at(0).unicode() < 0x100 ? static_cast<char>(text.at(0).unicode())
-                                                         : '?';
+                                                          : '?';
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -21,5 +21,6 @@ QFont DialogFont(int pixelHeight, bool bold) {
 }
 
 QFont ArialFont(int pixelHeight, bool bold) {
-  return SansSerif(QStringList{"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, pixelHeight, bold);
+  return SansSerif(QStringList{"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, pixelHeight,
+                   bold);
 }

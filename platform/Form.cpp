@@ -16,7 +16,9 @@ int TForm::ShowModal() {
   return exec();
 }
 
-void TForm::Close() { done(QDialog::Rejected); }
+void TForm::Close() {
+  done(QDialog::Rejected);
+}
 
 void TForm::MakePromptFrame() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -6,11 +6,17 @@ TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent
   setTextFormat(Qt::PlainText);
 }
 
-std::string TLabel::Caption() const { return text().toStdString(); }
+std::string TLabel::Caption() const {
+  return text().toStdString();
+}
 
-void TLabel::SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+void TLabel::SetCaption(const std::string& caption) {
+  setText(QString::fromStdString(caption));
+}
 
-QColor TLabel::FontColour() const { return palette().color(QPalette::WindowText); }
+QColor TLabel::FontColour() const {
+  return palette().color(QPalette::WindowText);
+}
 
 void TLabel::SetFontColour(const QColor& colour) {
   QPalette look = palette();

@@ -77,8 +77,7 @@ TRegistry::FileState TRegistry::ReadFile() {
   }
   // Never overwrite what cannot be read: keep it under another name for the user.
   const std::string aside =
-      filePath_ + ".bad-" +
-      QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+      filePath_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
   if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
     return FileState::Unreadable;
   }
@@ -108,7 +107,9 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   return true;
 }
 
-void TRegistry::CloseKey() { openKey_.reset(); }
+void TRegistry::CloseKey() {
+  openKey_.reset();
+}
 
 const RegistryValue* TRegistry::Find(const std::string& name) const {
   if (!openKey_) {
@@ -118,7 +119,9 @@ const RegistryValue* TRegistry::Find(const std::string& name) const {
   return key == nullptr ? nullptr : RegistryFile::FindValue(*key, name);
 }
 
-bool TRegistry::ValueExists(const std::string& name) const { return Find(name) != nullptr; }
+bool TRegistry::ValueExists(const std::string& name) const {
+  return Find(name) != nullptr;
+}
 
 int32_t TRegistry::ReadInteger(const std::string& name) const {
   const RegistryValue* value = Find(name);
@@ -148,7 +151,8 @@ std::string TRegistry::ReadString(const std::string& name) const {
 
 void TRegistry::WriteInteger(const std::string& name, int32_t value) {
   const auto number = static_cast<uint32_t>(value);
-  WriteValue({name, RegDword,
+  WriteValue({name,
+              RegDword,
               {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
                static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)}});
 }

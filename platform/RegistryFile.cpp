@@ -314,7 +314,8 @@ std::optional<RegistryFile> RegistryFile::Parse(const std::string& bytes, std::s
       return fail(lineNumber, "expected = after the value's name");
     }
     std::string data = Trim(line.substr(equals + 1));
-    while (!data.empty() && data.back() == '\\' && StartsWith(data, "hex") && i + 1 < lines.size()) {
+    while (!data.empty() && data.back() == '\\' && StartsWith(data, "hex") &&
+           i + 1 < lines.size()) {
       data.pop_back();
       data += Trim(lines[++i]);
     }

@@ -1,7 +1,6 @@
 #include "StatusBar.h"
 
-TStatusBar::TStatusBar(int height, QWidget* parent)
-    : QStatusBar(parent), panel_(new QLabel(this)) {
+TStatusBar::TStatusBar(int height, QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
   setSizeGripEnabled(true);
   setFixedHeight(height);
   panel_->setFrameShape(QFrame::Panel);
@@ -10,7 +9,9 @@ TStatusBar::TStatusBar(int height, QWidget* parent)
   addWidget(panel_, 1);
 }
 
-std::string TStatusBar::PanelText() const { return panel_->text().toStdString(); }
+std::string TStatusBar::PanelText() const {
+  return panel_->text().toStdString();
+}
 
 void TStatusBar::SetPanelText(const std::string& text) {
   panel_->setText(QString::fromStdString(text));

@@ -24,9 +24,13 @@ void TTimer::SetEnabled(bool enabled) {
   }
 }
 
-void TTimer::SetSimulatedTime(bool simulated) { simulatedTime = simulated; }
+void TTimer::SetSimulatedTime(bool simulated) {
+  simulatedTime = simulated;
+}
 
-bool TTimer::SimulatedTime() { return simulatedTime; }
+bool TTimer::SimulatedTime() {
+  return simulatedTime;
+}
 
 void TTimer::DeliverTick() {
   if (enabled_ && OnTimer) {

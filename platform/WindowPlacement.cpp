@@ -30,13 +30,21 @@ QRect WindowPlacement::NormalRect() {
   return NormalClientRect().marginsAdded(frame_);
 }
 
-void WindowPlacement::SetLeft(int left) { MoveFrameTo({left, Top()}); }
+void WindowPlacement::SetLeft(int left) {
+  MoveFrameTo({left, Top()});
+}
 
-void WindowPlacement::SetTop(int top) { MoveFrameTo({Left(), top}); }
+void WindowPlacement::SetTop(int top) {
+  MoveFrameTo({Left(), top});
+}
 
-void WindowPlacement::SetWidth(int width) { ResizeOuter({width, Height()}); }
+void WindowPlacement::SetWidth(int width) {
+  ResizeOuter({width, Height()});
+}
 
-void WindowPlacement::SetHeight(int height) { ResizeOuter({Width(), height}); }
+void WindowPlacement::SetHeight(int height) {
+  ResizeOuter({Width(), height});
+}
 
 void WindowPlacement::MoveFrameTo(QPoint topLeft) {
   const QPoint client = topLeft + QPoint(frame_.left(), frame_.top());

@@ -14,6 +14,7 @@ packages=(
 if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev                       # unit and behaviour tests
+    clang-format                       # one style for the sources
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
   )

@@ -15,4 +15,6 @@ TAllDone::TAllDone(QWidget* owner) : TForm(owner, "Congratulations!", 199, 82) {
   Button1->setFocus();
 }
 
-void TAllDone::Button1Click() { Close(); }
+void TAllDone::Button1Click() {
+  Close();
+}

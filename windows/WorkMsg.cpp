@@ -41,4 +41,6 @@ void TWorkTime::Button2Click() {
   Close();
 }
 
-void TWorkTime::Button1Click() { Close(); }
+void TWorkTime::Button1Click() {
+  Close();
+}

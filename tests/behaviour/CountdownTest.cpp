@@ -13,12 +13,8 @@ namespace {
 class CountdownTest : public BehaviourTest {
  protected:
   // Runs a period to its end; the answer for the window that opens must be queued.
-  void WorkPeriod(int minutes) {
-    EXPECT_EQ(Ticks(Form1->TimerWork, minutes * 60), minutes * 60);
-  }
-  void BreakPeriod(int minutes) {
-    EXPECT_EQ(Ticks(Form1->TimerBreak, minutes * 60), minutes * 60);
-  }
+  void WorkPeriod(int minutes) { EXPECT_EQ(Ticks(Form1->TimerWork, minutes * 60), minutes * 60); }
+  void BreakPeriod(int minutes) { EXPECT_EQ(Ticks(Form1->TimerBreak, minutes * 60), minutes * 60); }
 };
 
 TEST_F(CountdownTest, ATenMinutePeriodTakesSixHundredTicksAndCountsThemAsWork) {
@@ -272,7 +268,8 @@ TEST_F(CountdownTest, AStartBreakFromTheTrayWhileTheBreakPromptWaits) {
     bool breakRuns;
     int32_t periodSeconds;
   };
-  for (const Choice choice : {Choice{"Take a break now", true, 120}, Choice{"Skip break", false, 60}}) {
+  for (const Choice choice :
+       {Choice{"Take a break now", true, 120}, Choice{"Skip break", false, 60}}) {
     Start({"1", "2", "3"});
     answers().Then(std::string("Start Break from the tray, then ") + choice.button,
                    [&](QWidget* prompt) {

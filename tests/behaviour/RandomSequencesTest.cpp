@@ -63,8 +63,8 @@ class RandomDriver {
       return;
     }
     std::vector<Action> actions = PossibleActions(modal);
-    const Action& action = actions[std::uniform_int_distribution<size_t>(0, actions.size() - 1)(
-        random_)];
+    const Action& action =
+        actions[std::uniform_int_distribution<size_t>(0, actions.size() - 1)(random_)];
     log_.push_back(action.name);
     action.perform();
     CheckInvariants("after " + action.name);
@@ -83,7 +83,8 @@ class RandomDriver {
     } else {
       for (TButton* button : {Form1->btnWork, Form1->btnBreak, Form1->btnPause}) {
         if (button->isEnabled()) {
-          actions.push_back({"click " + button->text().toStdString(), [button] { button->click(); }});
+          actions.push_back(
+              {"click " + button->text().toStdString(), [button] { button->click(); }});
         }
       }
     }
@@ -97,15 +98,16 @@ class RandomDriver {
       const char* name;
       bool counts;
     };
-    for (const Period period : {Period{Form1->TimerWork, "work", true},
-                                Period{Form1->TimerBreak, "break", false},
-                                Period{Form1->TimerWorkLonger, "overtime", true}}) {
+    for (const Period period :
+         {Period{Form1->TimerWork, "work", true}, Period{Form1->TimerBreak, "break", false},
+          Period{Form1->TimerWorkLonger, "overtime", true}}) {
       if (!period.timer->Enabled()) {
         continue;
       }
       for (int burst : {1, 1, 1, 10, 61}) {
         actions.push_back({std::to_string(burst) + " " + period.name + " tick(s)", [=, this] {
-                             for (int i = 0; i < burst && period.timer->Enabled() && !failure_; ++i) {
+                             for (int i = 0; i < burst && period.timer->Enabled() && !failure_;
+                                  ++i) {
                                if (period.counts) {
                                  ++expectedRun_;
                                  ++expectedTotal_;

@@ -102,7 +102,9 @@ struct StoredTotalCase {
   const char* stored;
   const char* statusLine;
   const char* savedAfterThreeSeconds;
-  friend void PrintTo(const StoredTotalCase& c, std::ostream* out) { *out << "'" << c.stored << "'"; }
+  friend void PrintTo(const StoredTotalCase& c, std::ostream* out) {
+    *out << "'" << c.stored << "'";
+  }
 };
 
 class StoredTotalTest : public SettingsRecordTest,

@@ -28,13 +28,13 @@ TEST_F(StartUpTest, WithNoRecordAndNoArgumentsTheWindowIsReady) {
   EXPECT_EQ(Session.ClockText, "00:00:00");
   EXPECT_EQ(CommandsOf(*Form1), kOnlyWork);
   EXPECT_FALSE(Form1->btnApply->isEnabled());
-  for (QWidget* control : {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit2),
-                           static_cast<QWidget*>(Form1->Edit3),
-                           static_cast<QWidget*>(Form1->btnReset)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit2),
+        static_cast<QWidget*>(Form1->Edit3), static_cast<QWidget*>(Form1->btnReset)}) {
     EXPECT_TRUE(control->isEnabled());
   }
-  for (QAction* item : {Form1->Reset1, Form1->ShowWindow1, Form1->Harrowin1, Form1->About1,
-                        Form1->Exit1}) {
+  for (QAction* item :
+       {Form1->Reset1, Form1->ShowWindow1, Form1->Harrowin1, Form1->About1, Form1->Exit1}) {
     EXPECT_TRUE(item->isEnabled());
   }
   EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
@@ -68,19 +68,21 @@ TEST_F(StartUpTest, TheWindowHasItsControlsTrayMenuAndNoMaximizeButton) {
   for (QAction* item : Form1->PopupMenu1->actions()) {
     captions << (item->isSeparator() ? "-" : item->text());
   }
-  EXPECT_EQ(captions, QStringList({"Pacequill", "-", "Show Window", "-", "Start Work", "Start Break",
-                                   "Pause", "-", "Reset", "-", "About", "-", "Exit"}));
+  EXPECT_EQ(captions,
+            QStringList({"Pacequill", "-", "Show Window", "-", "Start Work", "Start Break", "Pause",
+                         "-", "Reset", "-", "About", "-", "Exit"}));
   EXPECT_EQ(Form1->CoolTrayIcon1->PopupMenu(), Form1->PopupMenu1);
 
   std::vector<QWidget*> tabOrder;
-  for (QWidget* control = Form1->Edit1; tabOrder.size() < 8; control = control->nextInFocusChain()) {
+  for (QWidget* control = Form1->Edit1; tabOrder.size() < 8;
+       control = control->nextInFocusChain()) {
     if (control->focusPolicy() & Qt::TabFocus) {
       tabOrder.push_back(control);
     }
   }
   EXPECT_EQ(tabOrder, (std::vector<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3,
-                                              Form1->btnApply, Form1->btnWork, Form1->btnBreak,
-                                              Form1->btnReset, Form1->btnPause}));
+                                             Form1->btnApply, Form1->btnWork, Form1->btnBreak,
+                                             Form1->btnReset, Form1->btnPause}));
 }
 
 struct CommandLineCase {
@@ -175,7 +177,8 @@ TEST_F(StartUpTest, OnlyDigitsAndBackspaceCanBeTyped) {
       {"a minus sign", [] { QTest::keyClicks(Form1->Edit1, "-"); }},
       {"a blank", [] { QTest::keyClicks(Form1->Edit1, " "); }},
       {"Ctrl+V", [] { QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier); }},
-      {"Ctrl+X", [] {
+      {"Ctrl+X",
+       [] {
          Form1->Edit1->selectAll();
          QTest::keyClick(Form1->Edit1, Qt::Key_X, Qt::ControlModifier);
          Form1->Edit1->deselect();

@@ -79,4 +79,6 @@ std::string BehaviourTest::ReadSettingsFile() const {
   return contents.str();
 }
 
-std::string BehaviourTest::Title() const { return Application->Title(); }
+std::string BehaviourTest::Title() const {
+  return Application->Title();
+}

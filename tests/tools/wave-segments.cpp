@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
        start += window * frameBytes) {
     double sum = 0;
     for (size_t i = 0; i < window * channels; ++i) {
-      const auto sample = static_cast<int16_t>(bytes[start + 2 * i] | bytes[start + 2 * i + 1] << 8);
+      const auto sample =
+          static_cast<int16_t>(bytes[start + 2 * i] | bytes[start + 2 * i + 1] << 8);
       sum += static_cast<double>(sample) * sample;
     }
     loud.push_back(std::sqrt(sum / double(window * channels)) > threshold);

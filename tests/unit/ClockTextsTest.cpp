@@ -33,9 +33,8 @@ TEST_P(ThreePartClockTest, SplitsAndFormats) {
 INSTANTIATE_TEST_SUITE_P(Counts, ThreePartClockTest,
                          ::testing::Values(ClockCase{599, "00:09:59"}, ClockCase{3725, "01:02:05"},
                                            ClockCase{359999, "99:59:59"},
-                                           ClockCase{360000, "100:00:00"},
-                                           ClockCase{0, "00:00:00"}, ClockCase{-1, "00:00:-01"},
-                                           ClockCase{-61, "00:-01:-01"},
+                                           ClockCase{360000, "100:00:00"}, ClockCase{0, "00:00:00"},
+                                           ClockCase{-1, "00:00:-01"}, ClockCase{-61, "00:-01:-01"},
                                            ClockCase{-3661, "-01:-01:-01"},
                                            ClockCase{INT32_MIN, "-596523:-14:-08"}));
 
@@ -85,8 +84,7 @@ TEST(WindowTitleTest, PutsEachPhaseBehindTheClock) {
   EXPECT_EQ(WindowTitle("00:09:59", TitlePhase::Working), "00:09:59 - Working - Pacequill");
   EXPECT_EQ(WindowTitle("00:01:30", TitlePhase::TakingABreak),
             "00:01:30 - Taking a Break - Pacequill");
-  EXPECT_EQ(WindowTitle("+00:00:07  Bonus", TitlePhase::Overtime),
-            "+00:00:07  Bonus - Pacequill");
+  EXPECT_EQ(WindowTitle("+00:00:07  Bonus", TitlePhase::Overtime), "+00:00:07  Bonus - Pacequill");
   EXPECT_EQ(WindowTitle("00:04:59", TitlePhase::PausedWorking),
             "00:04:59 - Paused:Working - Pacequill");
   EXPECT_EQ(WindowTitle("00:01:00", TitlePhase::PausedTakingABreak),

@@ -42,13 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"$7FFFFFFF", INT32_MAX}, ConversionCase{"-$80000000", INT32_MIN},
         ConversionCase{"2147483648", std::nullopt}, ConversionCase{"-2147483649", std::nullopt},
         ConversionCase{"$80000000", std::nullopt},
-        ConversionCase{"99999999999999999999999", std::nullopt},
-        ConversionCase{"", std::nullopt}, ConversionCase{" ", std::nullopt},
-        ConversionCase{"-", std::nullopt}, ConversionCase{"$", std::nullopt},
-        ConversionCase{"0x", std::nullopt}, ConversionCase{"5 ", std::nullopt},
-        ConversionCase{"5a", std::nullopt}, ConversionCase{"abc", std::nullopt},
-        ConversionCase{"1.5", std::nullopt}, ConversionCase{"- 5", std::nullopt},
-        ConversionCase{"\t5", std::nullopt}, ConversionCase{"$G", std::nullopt},
-        ConversionCase{"++5", std::nullopt}, ConversionCase{"1e3", std::nullopt}));
+        ConversionCase{"99999999999999999999999", std::nullopt}, ConversionCase{"", std::nullopt},
+        ConversionCase{" ", std::nullopt}, ConversionCase{"-", std::nullopt},
+        ConversionCase{"$", std::nullopt}, ConversionCase{"0x", std::nullopt},
+        ConversionCase{"5 ", std::nullopt}, ConversionCase{"5a", std::nullopt},
+        ConversionCase{"abc", std::nullopt}, ConversionCase{"1.5", std::nullopt},
+        ConversionCase{"- 5", std::nullopt}, ConversionCase{"\t5", std::nullopt},
+        ConversionCase{"$G", std::nullopt}, ConversionCase{"++5", std::nullopt},
+        ConversionCase{"1e3", std::nullopt}));
 
 }  // namespace

@@ -120,9 +120,9 @@ TEST(RegistryFileTest, ReadsTheRegistryEditorsUtf16Files) {
   for (const std::string& text : {utf8, utf16}) {
     const std::optional<RegistryFile> file = RegistryFile::Parse(text);
     ASSERT_TRUE(file);
-    EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*file->FindKey("HKEY_CURRENT_USER\\A"), "Name")
-                               ->data),
-              "Zoë");
+    EXPECT_EQ(
+        TextUpToNull(RegistryFile::FindValue(*file->FindKey("HKEY_CURRENT_USER\\A"), "Name")->data),
+        "Zoë");
   }
 }
 

@@ -217,9 +217,11 @@ TEST_F(RegistryTest, TheUsersFileFollowsXdgConfigHome) {
   qputenv("XDG_CONFIG_HOME", "/somewhere/config");
   EXPECT_EQ(TRegistry::UserFilePath(), "/somewhere/config/pacequill/user.reg");
   qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
-  EXPECT_EQ(TRegistry::UserFilePath(), QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
+  EXPECT_EQ(TRegistry::UserFilePath(),
+            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
   qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(TRegistry::UserFilePath(), QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
+  EXPECT_EQ(TRegistry::UserFilePath(),
+            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
   if (wasSet) {
     qputenv("XDG_CONFIG_HOME", saved);
   }

@@ -13,8 +13,8 @@ TEST(SoundFilesTest, OurChimesAreWaveFilesOfAboutTheirLength) {
     const char* name;
     int milliseconds;
   };
-  for (const Chime chime : {Chime{"break.wav", 1600}, Chime{"work.wav", 1300},
-                            Chime{"done.wav", 2200}}) {
+  for (const Chime chime :
+       {Chime{"break.wav", 1600}, Chime{"work.wav", 1300}, Chime{"done.wav", 2200}}) {
     const std::string path = std::string(PACEQUILL_SOURCE_SOUNDS) + "/" + chime.name;
     const auto length = WaveDuration(path);
     ASSERT_TRUE(length) << path;
