@@ -10,6 +10,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kUnknownLength{3000};
 // A sound server starts a sound with some latency and reports its end a little late.
 constexpr milliseconds kEndMargin{3000};
+// What the caller allows beyond that for connecting and for the bell after a bad file.
+constexpr milliseconds kCallerMargin{1500};
 
 bool IsProblemOfTheFile(int error) {
   switch (error) {
@@ -32,15 +34,50 @@ bool IsStaleConnection(int error) {
 
 }  // namespace
 
+CanberraSoundPlayer::CanberraSoundPlayer() : thread_([this] { Serve(); }) {}
+
 CanberraSoundPlayer::~CanberraSoundPlayer() {
-  CloseContext();
+  thread_.detach();
 }
 
 void CanberraSoundPlayer::Play(const std::string& fileName) {
-  const std::string path = FindSoundFile(fileName);
-  if (!path.empty()) {
-    const int error =
-        PlayAndWait(CA_PROP_MEDIA_FILENAME, path, WaveDuration(path).value_or(kUnknownLength));
+  Sound sound{FindSoundFile(fileName), kUnknownLength};
+  if (!sound.path.empty()) {
+    sound.length = WaveDuration(sound.path).value_or(kUnknownLength);
+  }
+  const milliseconds patience = sound.length + kEndMargin + kCallerMargin;
+
+  std::unique_lock<std::mutex> lock(requestMutex_);
+  if (completed_ != requested_) {
+    return;
+  }
+  request_ = std::move(sound);
+  const uint64_t ticket = ++requested_;
+  requestChanged_.notify_all();
+  requestChanged_.wait_for(lock, patience, [this, ticket] { return completed_ >= ticket; });
+}
+
+void CanberraSoundPlayer::Serve() {
+  for (;;) {
+    Sound sound;
+    {
+      std::unique_lock<std::mutex> lock(requestMutex_);
+      requestChanged_.wait(lock, [this] { return request_.has_value(); });
+      sound = std::move(*request_);
+      request_.reset();
+    }
+    Perform(sound);
+    {
+      std::lock_guard<std::mutex> lock(requestMutex_);
+      ++completed_;
+    }
+    requestChanged_.notify_all();
+  }
+}
+
+void CanberraSoundPlayer::Perform(const Sound& sound) {
+  if (!sound.path.empty()) {
+    const int error = PlayAndWait(CA_PROP_MEDIA_FILENAME, sound.path, sound.length);
     if (!IsProblemOfTheFile(error)) {
       return;
     }
@@ -56,7 +93,7 @@ int CanberraSoundPlayer::PlayAndWait(const char* property, const std::string& va
     }
     uint32_t id = 0;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::lock_guard<std::mutex> lock(playingMutex_);
       id = ++lastId_;
       lastFinished_ = false;
     }
@@ -70,8 +107,9 @@ int CanberraSoundPlayer::PlayAndWait(const char* property, const std::string& va
     }
     bool finished = false;
     {
-      std::unique_lock<std::mutex> lock(mutex_);
-      finished = finished_.wait_for(lock, length + kEndMargin, [this] { return lastFinished_; });
+      std::unique_lock<std::mutex> lock(playingMutex_);
+      finished =
+          playingFinished_.wait_for(lock, length + kEndMargin, [this] { return lastFinished_; });
     }
     if (!finished) {
       // Cancelling calls back at once in this thread, so the lock must be free here.
@@ -118,11 +156,11 @@ void CanberraSoundPlayer::CloseContext() {
 void CanberraSoundPlayer::Finished(ca_context*, uint32_t id, int, void* player) {
   auto* self = static_cast<CanberraSoundPlayer*>(player);
   {
-    std::lock_guard<std::mutex> lock(self->mutex_);
+    std::lock_guard<std::mutex> lock(self->playingMutex_);
     if (id != self->lastId_) {
       return;
     }
     self->lastFinished_ = true;
   }
-  self->finished_.notify_all();
+  self->playingFinished_.notify_all();
 }

@@ -67,6 +67,7 @@ pactl set-default-sink nullsink
 # would end two seconds late.
 pacat --latency-msec=20 --raw /dev/zero >/dev/null 2>&1 &
 pids+=($!)
+wait_for 20 sh -c '[ -n "$(pactl list short sink-inputs)" ]'
 
 export TEST_DESKTOP_DIR=$work
 status=0
