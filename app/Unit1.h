@@ -85,7 +85,6 @@ class TForm1 : public TMainForm {
   void SetPauseCaption(const char* caption);
 
   void SetStatusWord(StatusWord word);
-  std::string StatusWordCaption() const { return Label4->Caption(); }
   void SetClockText(const std::string& text);
   void SetWindowTitle(TitlePhase phase);
 

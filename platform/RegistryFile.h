@@ -45,8 +45,6 @@ class RegistryFile {
   static const RegistryValue* FindValue(const RegistryKey& key, const std::string& name);
   static void SetValue(RegistryKey& key, RegistryValue value);
 
-  const std::vector<RegistryKey>& Keys() const { return keys_; }
-
  private:
   std::vector<RegistryKey> keys_;
 };

@@ -28,10 +28,6 @@ void TTimer::SetSimulatedTime(bool simulated) {
   simulatedTime = simulated;
 }
 
-bool TTimer::SimulatedTime() {
-  return simulatedTime;
-}
-
 void TTimer::DeliverTick() {
   if (enabled_ && OnTimer) {
     Dispatch(OnTimer);

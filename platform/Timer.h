@@ -18,11 +18,9 @@ class TTimer : public QObject {
   // Tests run time themselves: the timer keeps its enabled state but the clock is left
   // stopped, and a test delivers each tick.
   static void SetSimulatedTime(bool simulated);
-  static bool SimulatedTime();
   void DeliverTick();
 
   int IntervalMs() const { return clock_.interval(); }
-  void SetIntervalMs(int interval) { clock_.setInterval(interval); }
   int RemainingMs() const { return clock_.remainingTime(); }
 
  private:

@@ -15,7 +15,6 @@ class TCoolTrayIcon : public QObject {
   void SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
   void SetPopupMenu(QMenu* menu) { icon_.setContextMenu(menu); }
   void SetIconVisible(bool visible) { icon_.setVisible(visible); }
-  bool IconVisible() const { return icon_.isVisible(); }
   QMenu* PopupMenu() const { return icon_.contextMenu(); }
 
  private:

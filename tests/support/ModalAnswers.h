@@ -49,7 +49,6 @@ class ModalAnswers : public QObject {
   bool AllAnswered() const { return pending_.empty(); }
   // For a test that answers modal windows itself.
   void StandAside() { poll_.stop(); }
-  size_t Pending() const { return pending_.size(); }
 
   // The window that an answer is acting on is not answered twice while it closes.
   static void PressOn(QWidget* modal, const char* className, const QString& caption);
