@@ -31,7 +31,9 @@ void TApplication::SetMainForm(TMainForm* form) {
 
 void TApplication::Run() {
   if (!terminated_) {
+    loopRunning_ = true;
     QApplication::exec();
+    loopRunning_ = false;
   }
   DestroyMainForm();
 }
@@ -48,7 +50,11 @@ void TApplication::DestroyMainForm() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  QCoreApplication::exit(0);
+  // Told while no loop runs, Qt would end every event loop started later at once, also
+  // that of an error box shown while the main window is destroyed.
+  if (loopRunning_) {
+    QCoreApplication::exit(0);
+  }
 }
 
 void TApplication::ShowException(const std::exception& error) {

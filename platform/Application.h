@@ -53,6 +53,7 @@ class TApplication {
   std::vector<std::string> arguments_;
   TMainForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool loopRunning_ = false;
 };
 
 extern TApplication* Application;

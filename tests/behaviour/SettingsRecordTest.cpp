@@ -219,6 +219,17 @@ TEST_F(SettingsRecordTest, ASaveThatCannotWriteReportsTheFirstValue) {
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
 }
 
+TEST_F(SettingsRecordTest, ASaveFailingAfterInvalidParametersIsStillReported) {
+  ShownMessage invalid;
+  answers().AcceptMessage(&invalid);
+  Start({"1", "2", "3", "4"});
+  qputenv("XDG_CONFIG_HOME", "/proc/self");
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Exit();
+  EXPECT_EQ(shown.text, "Failed to set data for 'Left'.");
+}
+
 TEST_F(SettingsRecordTest, AnUnreadableRecordIsKeptAsideAndTheUserIsToldOnce) {
   WriteSettingsFile("TotalWork=999999\n");
   ShownMessage shown;

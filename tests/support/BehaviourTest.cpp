@@ -1,8 +1,6 @@
 #include "BehaviourTest.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -28,12 +26,6 @@ void BehaviourTest::TearDown() {
   answers_.reset();
   SetSoundPlayer(previousPlayer_);
   TTimer::SetSimulatedTime(false);
-  if (Application->Terminated()) {
-    // Telling the application to end leaves every later event loop ending at once, until
-    // the main loop has run again.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-  }
 }
 
 void BehaviourTest::Start(const std::vector<std::string>& arguments) {
