@@ -86,6 +86,24 @@ wait_title() {
   done
 }
 
+# Chooses an item of the tray icon's menu by its place among the enabled items.
+tray_menu_choose() {
+  local place=$1 icon= id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE; then
+      icon=$id
+    fi
+  done
+  [[ -n $icon ]] || fail "the tray icon is not in the notification area"
+  xdotool mousemove --window "$icon" 10 10 click 3
+  sleep 0.5
+  local i
+  for ((i = 0; i < place; i++)); do
+    xdotool key --clearmodifiers Down
+  done
+  xdotool key --clearmodifiers Return
+}
+
 # Clicks at a point of a window's client area.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -33,10 +33,10 @@ close_main
   fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
 first=$(placement)
 
-step "the next run without arguments works 25 minutes, where the last one was"
+step "the next run without arguments works 25 minutes, started from the tray's Start Work"
 start_app
 find_main_window
-click "$MAIN" 49 17
+tray_menu_choose 3  # Pacequill, Show Window, Start Work
 wait_title "00:24:59 - Working - Pacequill" 3
 close_main
 [[ $(placement) == "$first" ]] || fail "the window moved from $first to $(placement)"
