@@ -37,17 +37,23 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
   done
 }
 
-# Xvfb picks a free display number itself and tells it once it accepts connections, so
-# that desktops started side by side never share a display.
+# Xvfb picks a free display number itself and tells it once it accepts connections. Two
+# servers starting at the same moment can still take the same number, each removing the
+# other's socket, so servers are started one at a time.
 mkfifo "$work/display"
+exec 9>/tmp/pacequill-test-desktop.lock
+flock 9
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 20 number <"$work/display" || { echo "with-test-desktop: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 wait_for 20 xdpyinfo
+flock -u 9
+exec 9>&-
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+echo "display $DISPLAY" >"$work/openbox.log"
+openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
 
@@ -72,4 +78,10 @@ wait_for 20 sh -c '[ -n "$(pactl list short sink-inputs)" ]'
 export TEST_DESKTOP_DIR=$work
 status=0
 "$@" || status=$?
+if ((status != 0)); then
+  for log in "$work"/*.log; do
+    echo "--- $(basename "$log"):"
+    tail -n 20 "$log"
+  done
+fi
 exit "$status"

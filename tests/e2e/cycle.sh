@@ -37,7 +37,8 @@ sleep 0.3
   fail "the all-done window stays open"
 
 step "closing the main window ends the program and saves the record"
-xdotool windowactivate --sync "$MAIN" key alt+F4
+focus "$MAIN"
+xdotool key alt+F4
 wait_app_end 10
 cat "$SETTINGS"
 [[ $(saved_value TotalWork) == '"120"' ]] || fail "TotalWork is $(saved_value TotalWork)"

@@ -104,6 +104,13 @@ tray_menu_choose() {
   xdotool key --clearmodifiers Return
 }
 
+# Gives a window the keyboard: through the window manager, or directly when the window
+# manager does not answer.
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.2
+}
+
 # Clicks at a point of a window's client area.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -9,8 +9,7 @@ click "$MAIN" 49 17
 PROMPT=$(window_titled Pacequill 70)
 
 step "Tab to \"Work a little longer\" and press Space"
-xdotool windowactivate --sync "$PROMPT"
-sleep 0.3
+focus "$PROMPT"
 xdotool key --clearmodifiers Tab
 sleep 0.2
 xdotool key --clearmodifiers space
@@ -31,7 +30,8 @@ wait_title "$clock  Bonus - Pacequill" 1
 seconds=$((10#${clock: -2} + 1))
 wait_title "$(printf '+00:00:%02d  Bonus - Pacequill' "$seconds")" 3
 
-xdotool windowactivate --sync "$MAIN" key alt+F4
+focus "$MAIN"
+xdotool key alt+F4
 wait_app_end 10
 total=$(saved_value TotalWork | tr -d '"')
 ((total >= 60 + seconds && total <= 60 + seconds + 2)) || fail "TotalWork is $total"

@@ -3,7 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 close_main() {
-  xdotool windowactivate --sync "$MAIN" key alt+F4
+  focus "$MAIN"
+  xdotool key alt+F4
   wait_app_end 10
 }
 
@@ -49,7 +50,8 @@ for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null);
     fail "the main window shows behind the message"
   fi
 done
-xdotool windowactivate --sync "$BOX" key Return
+focus "$BOX"
+xdotool key Return
 wait_app_end 10
 [[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == '"7" "1" "3"' ]] ||
   fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
