@@ -37,25 +37,22 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
   done
 }
 
-# Xvfb picks a free display number itself and tells it once it accepts connections. Two
-# servers starting at the same moment can still take the same number, each removing the
-# other's socket, so servers are started one at a time.
+# Xvfb picks a free display number itself and tells it once it accepts connections. It must
+# not reset when its last client leaves: while it resets it refuses connections, and the
+# window manager, coming just after the check below, would find no display.
 mkfifo "$work/display"
-exec 9>/tmp/pacequill-test-desktop.lock
-flock 9
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 20 number <"$work/display" || { echo "with-test-desktop: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 wait_for 20 xdpyinfo
-flock -u 9
-exec 9>&-
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 echo "display $DISPLAY" >"$work/openbox.log"
 openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
   --transparent false --tint 0x404040 >"$work/trayer.log" 2>&1 &
