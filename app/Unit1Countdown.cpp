@@ -39,7 +39,6 @@ void TForm1::EndOtherPeriodsThan(TTimer* starting) {
 void TForm1::btnWorkClick() {
   EndOtherPeriodsThan(TimerWork);
   TimerWork->SetEnabled(true);
-  TimerBreak->SetEnabled(false);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.WorkMinutes);
   SetBreakCommand(false);
   SetWorkCommand(false);
@@ -50,8 +49,6 @@ void TForm1::btnWorkClick() {
 
 void TForm1::btnBreakClick() {
   EndOtherPeriodsThan(TimerBreak);
-  TimerWork->SetEnabled(false);
-  TimerWorkLonger->SetEnabled(false);
   SetWorkCommand(true);
   SetPauseCommand(true);
   SetBreakCommand(false);

@@ -20,14 +20,14 @@ class TEdit : public QLineEdit {
   std::string Text() const;
   void SetText(const std::string& text);
 
-  // The character that a key press types, as the key handler sees it: control letters
-  // give their control codes, navigation and Delete keys type nothing.
-  static std::optional<char> TypedCharacter(const QKeyEvent& event);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The character that a key press types, as the key handler sees it: control letters
+  // give their control codes, navigation and Delete keys type nothing.
+  static std::optional<char> TypedCharacter(const QKeyEvent& event);
+
   int settingText_ = 0;
   NestedCall nestedChange_;
 };
