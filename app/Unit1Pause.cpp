@@ -34,22 +34,21 @@ void TForm1::btnPauseClick() {
       TimerBreak->SetEnabled(true);
       SetStatusWord(StatusWord::TakingABreak);
       SetWindowTitle(TitlePhase::TakingABreak);
-      Session.PausedPhase = PausedNothing;
       break;
     case PausedWork:
       TimerWork->SetEnabled(true);
       SetStatusWord(StatusWord::Working);
       SetWindowTitle(TitlePhase::Working);
-      Session.PausedPhase = PausedNothing;
       break;
     case PausedOvertime:
       SetBreakCommand(true);
       TimerWorkLonger->SetEnabled(true);
       SetStatusWord(StatusWord::WorkingLonger);
       SetWindowTitle(TitlePhase::Overtime);
-      Session.PausedPhase = PausedNothing;
       break;
     default:
+      // Nothing was held: no timer starts and the status word stays "Paused".
       break;
   }
+  Session.PausedPhase = PausedNothing;
 }

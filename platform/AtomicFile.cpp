@@ -9,14 +9,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool WriteAll(int descriptor, const std::string& contents) {
   size_t written = 0;
   while (written < contents.size()) {
@@ -41,6 +33,14 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents) {
   std::string pattern = path + ".tmp-XXXXXX";

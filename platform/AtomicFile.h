@@ -8,5 +8,8 @@
 // Returns false, leaving the old file alone, when any step fails.
 bool ReplaceFileContents(const std::string& path, const std::string& contents);
 
+// The folder part of a path: "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // Makes the folder and those above it, readable by the owner only where it creates them.
 bool MakeOwnerOnlyFolder(const std::string& path);

@@ -28,11 +28,6 @@ std::string FullPath(const std::string& key) {
   return path.empty() ? kRoot : std::string(kRoot) + "\\" + path;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 [[noreturn]] void Fail(const char* format, const std::string& name) {
   char text[512];
   std::snprintf(text, sizeof text, format, name.c_str());
@@ -131,11 +126,7 @@ int32_t TRegistry::ReadInteger(const std::string& name) const {
   if (value->type != RegDword) {
     Fail("Invalid data type for '%s'", name);
   }
-  uint32_t number = 0;
-  for (size_t i = 0; i < value->data.size(); ++i) {
-    number |= uint32_t{value->data[i]} << (8 * i);
-  }
-  return static_cast<int32_t>(number);
+  return static_cast<int32_t>(DwordValue(value->data));
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
@@ -150,11 +141,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
 }
 
 void TRegistry::WriteInteger(const std::string& name, int32_t value) {
-  const auto number = static_cast<uint32_t>(value);
-  WriteValue({name,
-              RegDword,
-              {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
-               static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)}});
+  WriteValue({name, RegDword, DwordData(static_cast<uint32_t>(value))});
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {

@@ -22,15 +22,20 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
 }
 
+// The whole UTF-16LE units of these bytes; an odd last byte is left out.
+std::u16string Utf16Units(const uint8_t* bytes, size_t size) {
+  std::u16string units;
+  for (size_t i = 0; i + 1 < size; i += 2) {
+    units.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+  }
+  return units;
+}
+
 std::string DecodeToUtf8(const std::string& bytes) {
   if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
       static_cast<uint8_t>(bytes[1]) == 0xFE) {
-    std::u16string units;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      units.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) |
-                                            static_cast<uint8_t>(bytes[i + 1]) << 8));
-    }
-    return QString::fromStdU16String(units).toStdString();
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    return QString::fromStdU16String(Utf16Units(data + 2, bytes.size() - 2)).toStdString();
   }
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     return bytes.substr(3);
@@ -135,9 +140,7 @@ std::optional<RegistryValue> ParseData(const std::string& data) {
       return std::nullopt;
     }
     value.type = RegDword;
-    for (int shift = 0; shift < 32; shift += 8) {
-      value.data.push_back(static_cast<uint8_t>(*number >> shift));
-    }
+    value.data = DwordData(*number);
     return value;
   }
   std::string list;
@@ -174,13 +177,11 @@ std::optional<std::string> PlainText(const RegistryValue& value) {
       data[data.size() - 2] != 0) {
     return std::nullopt;
   }
-  std::u16string units;
-  for (size_t i = 0; i + 2 < data.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(data[i] | data[i + 1] << 8);
+  const std::u16string units = Utf16Units(data.data(), data.size() - 2);
+  for (const char16_t unit : units) {
     if (unit < 0x20 || unit == 0x7F) {
       return std::nullopt;
     }
-    units.push_back(unit);
   }
   const QString text = QString::fromStdU16String(units);
   if (text.toStdU16String() != units || text.contains(QChar::ReplacementCharacter)) {
@@ -217,9 +218,7 @@ std::string ValueLine(const RegistryValue& value) {
   }
   if (value.type == RegDword && value.data.size() == 4) {
     char number[16];
-    const uint32_t dword = uint32_t{value.data[0]} | uint32_t{value.data[1]} << 8 |
-                           uint32_t{value.data[2]} << 16 | uint32_t{value.data[3]} << 24;
-    std::snprintf(number, sizeof number, "%08x", dword);
+    std::snprintf(number, sizeof number, "%08x", DwordValue(value.data));
     return name + "=dword:" + number;
   }
   if (value.type == RegBinary) {
@@ -251,15 +250,22 @@ std::vector<uint8_t> TextData(const std::string& text) {
 }
 
 std::string TextUpToNull(const std::vector<uint8_t>& data) {
-  std::u16string units;
-  for (size_t i = 0; i + 1 < data.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(data[i] | data[i + 1] << 8);
-    if (unit == 0) {
-      break;
-    }
-    units.push_back(unit);
-  }
+  std::u16string units = Utf16Units(data.data(), data.size());
+  units.resize(std::min(units.size(), units.find(u'\0')));
   return QString::fromStdU16String(units).toStdString();
+}
+
+std::vector<uint8_t> DwordData(uint32_t number) {
+  return {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
+          static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)};
+}
+
+uint32_t DwordValue(const std::vector<uint8_t>& data) {
+  uint32_t number = 0;
+  for (size_t i = 0; i < data.size() && i < 4; ++i) {
+    number |= uint32_t{data[i]} << (8 * i);
+  }
+  return number;
 }
 
 std::optional<RegistryFile> RegistryFile::Parse(const std::string& bytes, std::string* error) {

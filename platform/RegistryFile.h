@@ -51,5 +51,8 @@ class RegistryFile {
 
 // Texts are kept in UTF-8 in the program and in UTF-16LE in the registry's data.
 std::vector<uint8_t> TextData(const std::string& text);
+// Numbers are little-endian; shorter data is zero-extended.
+std::vector<uint8_t> DwordData(uint32_t number);
+uint32_t DwordValue(const std::vector<uint8_t>& data);
 std::string TextUpToNull(const std::vector<uint8_t>& data);
 bool SameName(const std::string& a, const std::string& b);
