@@ -59,6 +59,7 @@ class TForm1 : public TMainForm {
 
   void FormCreate() override;
   void FormDestroy() override;
+  void FormProcessEnds() override;
 
   void btnApplyClick();
   void Edit1Change();
@@ -74,6 +75,15 @@ class TForm1 : public TMainForm {
   void TimerBreakTimer();
   void TimerWorkLongerTimer();
   void btnPauseClick();
+
+  void FormCloseQuery(bool& canClose) override;
+  void WMQuerySessionEnd(TWMQueryEndSession& message) override;
+  void WMSessionEnd(TWMEndSession& message) override;
+  void Exit1Click();
+  void CoolTrayIcon1DblClick();
+  void ShowWindow1Click();
+  void Harrowin1Click();
+  void CoolTrayIcon1BalloonHintShow();
 
   // The outer rectangle of the window, as the settings keep it.
   WindowPlacement& Placement() { return *placement_; }
@@ -92,9 +102,6 @@ class TForm1 : public TMainForm {
   // timer at most runs and a later Resume never starts a second one.
   void EndOtherPeriodsThan(TTimer* starting);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void CreateComponents();
   SettingsControls SettingsRecordControls();
@@ -106,6 +113,12 @@ class TForm1 : public TMainForm {
   void SetEditBoxes(bool enabled);
   void TakeCommandLine();
   void EndWorkPeriod();
+  void BringWindowBack();
+  // While work is counted the record is saved every few minutes, so that a killed program
+  // or a power cut loses little of it.
+  void SaveNowAndThen();
+  // A save that nobody asked for reports its failure on standard error, never in a box.
+  void SaveQuietly();
 
   WindowPlacement* placement_ = nullptr;
 };

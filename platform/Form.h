@@ -26,4 +26,5 @@ class TForm : public QDialog {
 
  private:
   QAbstractButton* cancelButton_ = nullptr;
+  bool noFrameButtons_ = false;
 };
