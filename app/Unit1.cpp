@@ -34,6 +34,7 @@ void TForm1::BindHandlers() {
   Harrowin1->OnClick = [this] { Harrowin1Click(); };
   CoolTrayIcon1->OnDblClick = [this] { CoolTrayIcon1DblClick(); };
   CoolTrayIcon1->OnMouseEnter = [this] { CoolTrayIcon1BalloonHintShow(); };
+  CoolTrayIcon1->OnAreaGone = [this] { ComeBackFromTheTray(); };
 }
 
 void TForm1::FormCreate() {

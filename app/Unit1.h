@@ -114,6 +114,9 @@ class TForm1 : public TMainForm {
   void TakeCommandLine();
   void EndWorkPeriod();
   void BringWindowBack();
+  // A window hidden in a notification area that has gone could not be brought back: it
+  // comes back minimised, on the taskbar.
+  void ComeBackFromTheTray();
   // While work is counted the record is saved every few minutes, so that a killed program
   // or a power cut loses little of it.
   void SaveNowAndThen();

@@ -37,6 +37,13 @@ void TForm1::BringWindowBack() {
   Form1->activateWindow();
 }
 
+void TForm1::ComeBackFromTheTray() {
+  if (Form1->isHidden() && !Application->Terminated()) {
+    Form1->setWindowState(Qt::WindowMinimized);
+    Form1->show();
+  }
+}
+
 void TForm1::Exit1Click() {
   switch (AskConfirmation("Are you sure you want to exit?")) {
     case Confirmation::Yes:

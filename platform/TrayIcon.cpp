@@ -38,6 +38,11 @@ TCoolTrayIcon::TCoolTrayIcon(QObject* owner) : QObject(owner), icon_(this) {
   }
 }
 
+TCoolTrayIcon::~TCoolTrayIcon() {
+  // The icon's window goes with the icon: that is no notification area going away.
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
 std::string TCoolTrayIcon::Hint() const {
   return icon_.toolTip().toStdString();
 }
@@ -80,9 +85,14 @@ void TCoolTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 bool TCoolTrayIcon::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && watched->isWidgetType() &&
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Enter || type == QEvent::Hide) && watched->isWidgetType() &&
       watched->inherits("QSystemTrayIconSys")) {
-    MouseEnter();
+    if (type == QEvent::Enter) {
+      MouseEnter();
+    } else if (OnAreaGone) {
+      Dispatch(OnAreaGone);
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -20,9 +20,14 @@ class QMenu;
 class TCoolTrayIcon : public QObject {
  public:
   explicit TCoolTrayIcon(QObject* owner);
+  ~TCoolTrayIcon() override;
+  TCoolTrayIcon(const TCoolTrayIcon&) = delete;
+  TCoolTrayIcon& operator=(const TCoolTrayIcon&) = delete;
 
   std::function<void()> OnDblClick;
   std::function<void()> OnMouseEnter;
+  // The notification area that held the icon has gone (its panel ended or crashed).
+  std::function<void()> OnAreaGone;
 
   void SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
   void SetPopupMenu(QMenu* menu) { icon_.setContextMenu(menu); }

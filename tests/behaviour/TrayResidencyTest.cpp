@@ -79,6 +79,18 @@ TEST_F(TrayResidencyTest, WithoutANotificationAreaClosingOnlyMinimises) {
   EXPECT_FALSE(Form1->isMinimized());
 }
 
+TEST_F(TrayResidencyTest, AWindowHiddenInANotificationAreaThatGoesComesBackMinimised) {
+  Start();
+  Form1->close();
+  ASSERT_TRUE(InTray());
+  Form1->CoolTrayIcon1->OnAreaGone();
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form1->isMinimized());
+
+  Form1->CoolTrayIcon1->OnAreaGone();
+  EXPECT_TRUE(Form1->isVisible()) << "a shown window is left as it is";
+}
+
 TEST_F(TrayResidencyTest, TheThreeRestoreCommandsBringTheWindowBackAndChangeAShownOneNot) {
   Start();
   const QRect placement = Form1->geometry();
