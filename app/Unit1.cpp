@@ -55,7 +55,7 @@ void TForm1::FormCreate() {
   SetClockText(InitialClockText);
   const int32_t storedTotal = StrToInt(Session.TotalWorkText);
   if (storedTotal > 0) {
-    Session.RestoreTotalWork(storedTotal);
+    Session.TakeInStoredTotal(storedTotal);
     ShowStatusLine();
   }
   btnApply->Click();
