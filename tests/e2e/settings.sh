@@ -42,6 +42,17 @@ wait_title "00:24:59 - Working - Pacequill" 3
 close_main
 [[ $(placement) == "$first" ]] || fail "the window moved from $first to $(placement)"
 
+step "the middle button does not paste the selection into a box"
+start_app
+find_main_window
+xdotool mousemove --window "$MAIN" 260 39 click --repeat 2 --delay 80 1  # selects Break's 5
+sleep 0.3
+xdotool mousemove --window "$MAIN" 188 39 click 2                       # in Work's 25
+sleep 0.3
+close_main
+[[ "$(saved_value Work) $(saved_value Break)" == '"25" "5"' ]] ||
+  fail "saved $(saved_value Work) $(saved_value Break)"
+
 step "options of Qt's own are not the program's arguments"
 for options in "-reverse 20 5:20 5 1" "-platform xcb 20 5 3:20 5 3" "-session abc 7:7 1 1"; do
   read -ra arguments <<<"${options%%:*}"
