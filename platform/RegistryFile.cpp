@@ -71,17 +71,16 @@ std::vector<uint8_t> Utf16FromEightBit(const std::vector<uint8_t>& data) {
   return bytes;
 }
 
-std::string DecodeToUtf8(std::string_view bytes) {
-  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
-      static_cast<uint8_t>(bytes[1]) == 0xFE) {
-    const std::vector<uint8_t> units(bytes.begin() + 2, bytes.end());
-    const std::vector<uint8_t> text = EightBitFromUtf16(units);
-    return {text.begin(), text.end()};
-  }
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    bytes.remove_prefix(3);
-  }
-  return std::string(bytes);
+bool IsUtf16(std::string_view bytes) {
+  return bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
+         static_cast<uint8_t>(bytes[1]) == 0xFE;
+}
+
+// The text of a UTF-16 file as UTF-8.
+std::string Utf8FromUtf16File(std::string_view bytes) {
+  const std::vector<uint8_t> units(bytes.begin() + 2, bytes.end());
+  const std::vector<uint8_t> text = EightBitFromUtf16(units);
+  return {text.begin(), text.end()};
 }
 
 // Hands out the lines of a text one by one, without their line ends.
@@ -337,7 +336,12 @@ std::optional<RegistryFile> RegistryFile::Parse(std::string_view bytes, std::str
     }
     return std::nullopt;
   };
-  const std::string text = DecodeToUtf8(bytes);
+  // A UTF-8 file is read where it lies; only a UTF-16 one is converted first.
+  const std::string converted = IsUtf16(bytes) ? Utf8FromUtf16File(bytes) : std::string();
+  std::string_view text = IsUtf16(bytes) ? std::string_view(converted) : bytes;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.remove_prefix(3);
+  }
   Lines lines(text);
   std::string_view line;
   if (!lines.Next(line) || Trim(line) != kHeader) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 RegularFileRead ReadRegularFile(const std::string& path, size_t limit, std::string& contents) {
@@ -26,10 +27,14 @@ RegularFileRead ReadRegularFile(const std::string& path, size_t limit, std::stri
   } else if (static_cast<unsigned long long>(status.st_size) > limit) {
     outcome = RegularFileRead::TooLarge;
   } else {
-    // One byte more than the limit tells a file that grew meanwhile.
-    contents.resize(limit + 1);
+    // One byte more than the file's size tells a file that grew meanwhile; it may grow up to
+    // the limit, and one byte more tells a file beyond it.
+    contents.resize(static_cast<size_t>(status.st_size) + 1);
     size_t filled = 0;
-    while (filled < contents.size()) {
+    while (filled <= limit) {
+      if (filled == contents.size()) {
+        contents.resize(std::min(contents.size() * 2, limit + 1));
+      }
       const ssize_t step = ::read(descriptor, contents.data() + filled, contents.size() - filled);
       if (step < 0 && errno == EINTR) {
         continue;
