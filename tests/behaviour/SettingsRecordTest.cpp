@@ -91,9 +91,14 @@ std::string Dword(int32_t value) {
   return line;
 }
 
+// As the record keeps them: numbers at the ends of their range make no valid QRect.
+struct StoredPlace {
+  int32_t left, top, width, height;
+};
+
 struct StoredPlaceCase {
   const char* what;
-  QRect stored;
+  StoredPlace stored;
   QRect opened;
   friend void PrintTo(const StoredPlaceCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -105,9 +110,9 @@ class StoredPlaceTest : public SettingsRecordTest,
 // has framed the window its title bar is taken as 24 high; 64 pixels of it are enough to
 // take hold of it.
 TEST_P(StoredPlaceTest, TheWindowOpensWithinTheScreensAndThatPlaceIsSaved) {
-  const QRect stored = GetParam().stored;
-  WriteRecord("\"Left\"=" + Dword(stored.left()) + "\n\"Top\"=" + Dword(stored.top()) +
-              "\n\"Width\"=" + Dword(stored.width()) + "\n\"Height\"=" + Dword(stored.height()) +
+  const StoredPlace stored = GetParam().stored;
+  WriteRecord("\"Left\"=" + Dword(stored.left) + "\n\"Top\"=" + Dword(stored.top) +
+              "\n\"Width\"=" + Dword(stored.width) + "\n\"Height\"=" + Dword(stored.height) +
               "\n\"FirstRun\"=\"no\"\n");
   Start();
   EXPECT_EQ(Placement(), GetParam().opened);
