@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 

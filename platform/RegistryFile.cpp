@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -30,17 +31,16 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && LowerCase(text.substr(0, prefix.size())) == prefix;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
+// The whole text as a hexadecimal number of at most that many digits.
+template <class Number>
+std::optional<Number> HexNumber(std::string_view digits, size_t maxDigits) {
+  Number number{};
+  const char* end = digits.data() + digits.size();
+  if (digits.empty() || digits.size() > maxDigits ||
+      std::from_chars(digits.data(), end, number, 16).ptr != end) {
+    return std::nullopt;
   }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
+  return number;
 }
 
 bool IsTextType(uint32_t type) {
@@ -158,35 +158,13 @@ std::optional<std::vector<uint8_t>> ParseHexBytes(std::string_view list) {
     if (item.empty() && comma == list.size()) {
       break;
     }
-    if (item.empty() || item.size() > 2) {
+    const std::optional<uint8_t> byte = HexNumber<uint8_t>(item, 2);
+    if (!byte) {
       return std::nullopt;
     }
-    int byte = 0;
-    for (const char c : item) {
-      const int digit = HexDigit(c);
-      if (digit < 0) {
-        return std::nullopt;
-      }
-      byte = byte * 16 + digit;
-    }
-    bytes.push_back(static_cast<uint8_t>(byte));
+    bytes.push_back(*byte);
   }
   return bytes;
-}
-
-std::optional<uint32_t> ParseHexNumber(std::string_view digits, size_t maxDigits) {
-  if (digits.empty() || digits.size() > maxDigits) {
-    return std::nullopt;
-  }
-  uint32_t number = 0;
-  for (const char c : digits) {
-    const int digit = HexDigit(c);
-    if (digit < 0) {
-      return std::nullopt;
-    }
-    number = number * 16 + static_cast<uint32_t>(digit);
-  }
-  return number;
 }
 
 std::optional<RegistryValue> ParseData(std::string_view data) {
@@ -202,7 +180,7 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
     return value;
   }
   if (StartsWith(data, "dword:")) {
-    const std::optional<uint32_t> number = ParseHexNumber(Trim(data.substr(6)), 8);
+    const std::optional<uint32_t> number = HexNumber<uint32_t>(Trim(data.substr(6)), 8);
     if (!number) {
       return std::nullopt;
     }
@@ -219,7 +197,7 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
     if (close == std::string_view::npos) {
       return std::nullopt;
     }
-    const std::optional<uint32_t> type = ParseHexNumber(data.substr(4, close - 4), 8);
+    const std::optional<uint32_t> type = HexNumber<uint32_t>(data.substr(4, close - 4), 8);
     if (!type) {
       return std::nullopt;
     }
