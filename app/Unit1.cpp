@@ -61,7 +61,7 @@ void TForm1::FormCreate() {
   SetClockText(InitialClockText);
   const int32_t storedTotal = StrToInt(Session.TotalWorkText);
   if (storedTotal > 0) {
-    Session.RestoreTotalWork(storedTotal);
+    Session.TakeInStoredTotal(storedTotal);
     ShowStatusLine();
   }
   btnApply->Click();
@@ -93,7 +93,7 @@ void TForm1::FormProcessEnds() {
 
 void TForm1::SaveQuietly() {
   try {
-    SaveSettingsRecord(SettingsRecordControls());
+    SaveSettingsRecord(SettingsRecordControls(), SaveReporting::Quietly);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "pacequill: the settings could not be saved: %s\n", error.what());
   }

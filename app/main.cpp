@@ -12,11 +12,12 @@
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-  // The command line as the process got it, before Qt takes out options of its own.
-  const std::vector<std::string> arguments(argv, argv + argc);
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
 
   QApplication qtApplication(argc, argv);
+  // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
+  // -reverse, have been taken out, and what remains is the user's.
+  const std::vector<std::string> arguments(argv, argv + argc);
   QApplication::setApplicationName("pacequill");
   QApplication::setDesktopFileName("pacequill");
   // Hiding the main window to the tray must not end the program.

@@ -28,6 +28,15 @@ void SessionState::RestoreTotalWork(int32_t seconds) {
   TotalWorkParts = SplitFour(TotalWorkSeconds, TotalWorkRest);
 }
 
+void SessionState::TakeInStoredTotal(int32_t seconds) {
+  RestoreTotalWork(seconds);
+  UntakenTotalWork = 0;
+}
+
+int32_t SessionState::TotalWorkToSave() const {
+  return WrappingAdd(UntakenTotalWork, TotalWorkSeconds);
+}
+
 int32_t SessionState::PeriodOf(int32_t minutes) {
   return WrappingMultiply(minutes, 60);
 }

@@ -36,6 +36,10 @@ struct SessionState {
   int32_t SessionNumber = 0;
   bool CloseAllowed = false;
   std::string FirstRunText;
+  // The total to date that the settings record holds when start-up could not take it in,
+  // because a read or a conversion failed before it. The save adds this run's work to it, so
+  // that the user's total is never lost.
+  int32_t UntakenTotalWork = 0;
 
   // Each count changes only together with its split.
   void CountPeriodDown();
@@ -43,6 +47,10 @@ struct SessionState {
   void CountRunWorkSecond();
   void CountTotalWorkSecond();
   void RestoreTotalWork(int32_t seconds);
+  // Start-up takes the stored total in: the count goes on from it.
+  void TakeInStoredTotal(int32_t seconds);
+  // The total to date as the settings record keeps it.
+  int32_t TotalWorkToSave() const;
 
   // Minutes × 60 (or × 30 for half a break) in 32-bit arithmetic.
   static int32_t PeriodOf(int32_t minutes);

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkostemp
 
 bool WriteAll(int descriptor, const std::string& contents) {
   size_t written = 0;
@@ -32,6 +36,11 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -42,8 +51,10 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents) {
-  std::string pattern = path + ".tmp-XXXXXX";
+bool ReplaceFileContents(const std::string& path, const std::string& contents, mode_t newFileMode) {
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  std::string pattern = path + kTemporaryMark + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
@@ -51,8 +62,14 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents) {
     return false;
   }
   const std::string temporary(name.data());
-  const bool written = ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0 &&
-                       WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
+  // Run by root on someone else's file, the file stays theirs; a user who may not give
+  // the file away keeps their own, so a failure here changes nothing.
+  const bool sameOwner = !replacing || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) ||
+                         ::fchown(descriptor, old.st_uid, old.st_gid) == 0;
+  const mode_t mode = replacing ? (old.st_mode & 07777) : newFileMode;
+  const bool written =
+      ::fchmod(descriptor, mode) == 0 && WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
+  static_cast<void>(sameOwner);
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
@@ -62,10 +79,36 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents) {
   return true;
 }
 
+void RemoveLeftTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = BaseName(path) + kTemporaryMark;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) {
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + kTemporaryRandomLength ||
+        name.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    const std::string temporary = folder + "/" + name;
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_uid == ::geteuid()) {
+      ::unlink(temporary.c_str());
+    }
+  }
+  ::closedir(listing);
+}
+
 bool MakeOwnerOnlyFolder(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0) {
     return S_ISDIR(status.st_mode);
+  }
+  if (errno != ENOENT) {
+    return false;
   }
   const std::string above = FolderOf(path);
   if (above != path && !MakeOwnerOnlyFolder(above)) {

@@ -1,8 +1,15 @@
 #include "Edit.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  setAcceptDrops(false);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!OnChange) {
       return;
@@ -32,6 +39,9 @@ std::optional<char> TEdit::TypedCharacter(const QKeyEvent& event) {
   if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
       return static_cast<char>(key - Qt::Key_A + 1);
+    }
+    if (key == Qt::Key_Backspace) {
+      return '\x7f';
     }
     return std::nullopt;
   }
@@ -66,7 +76,43 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
       }
+    } else if (event->matches(QKeySequence::Paste)) {
+      // Shift+Insert and the Paste key type no character, but would paste all the same.
+      event->accept();
+      return;
     }
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  event->ignore();
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mousePressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+  event->ignore();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+  event->ignore();
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  event->ignore();
 }

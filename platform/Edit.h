@@ -9,7 +9,10 @@
 
 // A single-line edit box. Its change handler runs on every real change of the text, at
 // once and nested inside the assignment when code sets the text; its key handler sees each
-// typed character and may replace it with 0, which drops it.
+// typed character and may replace it with 0, which drops it. Text comes in only by typing,
+// by the program and by the box's context menu: the paste keys, the middle mouse button's
+// paste of the selection, dropped text and an input method's text are refused, so that the
+// key handler sees all that is typed.
 class TEdit : public QLineEdit {
  public:
   TEdit(const QString& text, QWidget* parent);
@@ -22,10 +25,17 @@ class TEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The character that a key press types, as the key handler sees it: control letters
-  // give their control codes, navigation and Delete keys type nothing.
+  // give their control codes, Ctrl+Backspace gives DEL (127), navigation and Delete keys
+  // type nothing.
   static std::optional<char> TypedCharacter(const QKeyEvent& event);
 
   int settingText_ = 0;

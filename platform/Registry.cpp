@@ -1,17 +1,17 @@
 #include "Registry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "AtomicFile.h"
 #include "Exceptions.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -34,6 +34,10 @@ std::string FullPath(const std::string& key) {
   throw ERegistryException(text);
 }
 
+bool MayWrite(const std::string& path, int how) {
+  return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 TRegistry::TRegistry() : TRegistry(UserFilePath()) {}
@@ -51,28 +55,45 @@ std::string TRegistry::UserFilePath() {
   return folder + "/pacequill/user.reg";
 }
 
+bool TRegistry::CanWrite(bool canCreateFolder) const {
+  const std::string folder = FolderOf(filePath_);
+  if (canCreateFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
+    return false;
+  }
+  // The file is replaced through a new file in its folder, but a file that its owner made
+  // read-only stays as it is.
+  return MayWrite(folder, W_OK | X_OK) &&
+         (::access(filePath_.c_str(), F_OK) != 0 || MayWrite(filePath_, W_OK));
+}
+
 TRegistry::FileState TRegistry::ReadFile() {
   file_ = RegistryFile();
-  struct stat status {};
-  if (::stat(filePath_.c_str(), &status) != 0) {
-    return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+  std::string bytes;
+  switch (ReadRegularFile(filePath_, kFileSizeLimit, bytes)) {
+    case RegularFileRead::Missing:
+      return FileState::Missing;
+    case RegularFileRead::NotReadable:
+      return FileState::Unreadable;
+    case RegularFileRead::TooLarge:
+      return SetAside();
+    case RegularFileRead::Read:
+      break;
   }
-  std::ifstream in(filePath_, std::ios::binary);
-  if (!in || !S_ISREG(status.st_mode)) {
-    return FileState::Unreadable;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    return FileState::Unreadable;
-  }
-  if (std::optional<RegistryFile> parsed = RegistryFile::Parse(bytes.str())) {
+  if (std::optional<RegistryFile> parsed = RegistryFile::Parse(bytes)) {
     file_ = std::move(*parsed);
     return FileState::Read;
   }
+  return SetAside();
+}
+
+std::string TRegistry::AsideName() const {
+  return filePath_ + ".bad-" +
+         QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+}
+
+TRegistry::FileState TRegistry::SetAside() {
   // Never overwrite what cannot be read: keep it under another name for the user.
-  const std::string aside =
-      filePath_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  const std::string aside = AsideName();
   if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
     return FileState::Unreadable;
   }
@@ -80,23 +101,27 @@ TRegistry::FileState TRegistry::ReadFile() {
   return FileState::Missing;
 }
 
+bool TRegistry::KeepCopyAside() const {
+  std::string bytes;
+  return ReadRegularFile(filePath_, kFileSizeLimit, bytes) == RegularFileRead::Read &&
+         ReplaceFileContents(AsideName(), bytes, S_IRUSR | S_IWUSR);
+}
+
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   openKey_.reset();
-  const FileState state = ReadFile();
-  if (state == FileState::Unreadable) {
+  changed_ = false;
+  firstUnsavedValue_.reset();
+  file_ = RegistryFile();
+  if (!CanWrite(canCreate) || ReadFile() == FileState::Unreadable) {
     return false;
   }
   const std::string path = FullPath(key);
-  if (file_.KeyExists(path)) {
-    openKey_ = path;
-    return true;
-  }
-  if (!canCreate) {
-    return false;
-  }
-  file_.CreateKey(path);
-  if (!Persist()) {
-    return false;
+  if (!file_.KeyExists(path)) {
+    if (!canCreate) {
+      return false;
+    }
+    file_.CreateKey(path);
+    changed_ = true;
   }
   openKey_ = path;
   return true;
@@ -104,6 +129,18 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 
 void TRegistry::CloseKey() {
   openKey_.reset();
+  if (!changed_) {
+    return;
+  }
+  changed_ = false;
+  const std::optional<std::string> first = std::move(firstUnsavedValue_);
+  firstUnsavedValue_.reset();
+  RemoveLeftTemporaries(filePath_);
+  const bool saved = MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
+                     ReplaceFileContents(filePath_, file_.Serialise(), S_IRUSR | S_IWUSR);
+  if (!saved && first) {
+    Fail("Failed to set data for '%s'", *first);
+  }
 }
 
 const RegistryValue* TRegistry::Find(const std::string& name) const {
@@ -111,7 +148,7 @@ const RegistryValue* TRegistry::Find(const std::string& name) const {
     return nullptr;
   }
   const RegistryKey* key = file_.FindKey(*openKey_);
-  return key == nullptr ? nullptr : RegistryFile::FindValue(*key, name);
+  return key == nullptr ? nullptr : key->Find(name);
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
@@ -149,23 +186,12 @@ void TRegistry::WriteString(const std::string& name, const std::string& value) {
 }
 
 void TRegistry::WriteValue(RegistryValue value) {
-  const std::string name = value.name;
   if (!openKey_) {
-    Fail("Failed to set data for '%s'", name);
+    Fail("Failed to set data for '%s'", value.name);
   }
-  RegistryFile before = file_;
-  RegistryFile::SetValue(file_.CreateKey(*openKey_), std::move(value));
-  if (!Persist()) {
-    file_ = std::move(before);
-    Fail("Failed to set data for '%s'", name);
+  changed_ = true;
+  if (!firstUnsavedValue_) {
+    firstUnsavedValue_ = value.name;
   }
-}
-
-bool TRegistry::Persist() {
-  const std::string folder = FolderOf(filePath_);
-  if (!MakeOwnerOnlyFolder(folder)) {
-    return false;
-  }
-  ::chmod(folder.c_str(), S_IRWXU);
-  return ReplaceFileContents(filePath_, file_.Serialise());
+  file_.CreateKey(*openKey_).Set(std::move(value));
 }

@@ -8,27 +8,34 @@
 
 // The current user's registry, kept in one file: $XDG_CONFIG_HOME/pacequill/user.reg
 // (~/.config/pacequill/user.reg when the variable is unset). Keys are paths below
-// HKEY_CURRENT_USER. Every write reaches the disk before the call returns; keys and values
-// that the program does not know are kept.
+// HKEY_CURRENT_USER. Writes go into the record in memory; closing the key replaces the
+// file once, so that no kill or crash ever leaves a mix of old and new values. Keys and
+// values that the program does not know are kept.
 class TRegistry {
  public:
+  // A larger file is not a settings record; it is kept aside as one that cannot be read.
+  static constexpr size_t kFileSizeLimit = 1 << 20;
+
   TRegistry();
   explicit TRegistry(std::string filePath);
 
   static std::string UserFilePath();
   const std::string& FilePath() const { return filePath_; }
 
-  // False when the key is absent and not to be created, or the file cannot be read, or
-  // (creating) the key cannot be written.
+  // Opens the key with full access. False when the key is absent and not to be created, or
+  // when the file cannot be read or cannot be written (a read-only file or folder, a path
+  // that is no folder, anything but a regular file).
   bool OpenKey(const std::string& key, bool canCreate);
+  // Replaces the file with the record as created and written since the key was opened, if
+  // anything was. When that fails the old file stays whole, and ERegistryException "Failed
+  // to set data for '<name>'" names the first value written.
   void CloseKey();
 
   bool ValueExists(const std::string& name) const;
 
   // Throw ERegistryException: "Invalid data type for '<name>'" when the value is not of the
   // asked type, "Failed to get data for '<name>'" when it is absent or its data is longer
-  // than four bytes, "Failed to set data for '<name>'" when no key is open or the write
-  // cannot reach the disk.
+  // than four bytes, "Failed to set data for '<name>'" when no key is open.
   int32_t ReadInteger(const std::string& name) const;
   // Absent or empty data gives the empty text; a text value gives its characters up to the
   // first null.
@@ -36,19 +43,27 @@ class TRegistry {
   void WriteInteger(const std::string& name, int32_t value);
   void WriteString(const std::string& name, const std::string& value);
 
-  // Set when the file could not be parsed: it was kept aside under this name and the
-  // registry was read as empty.
+  // Keeps a copy of the file as it is under another name, for the user to look at; the
+  // file itself stays. False when no copy could be made.
+  bool KeepCopyAside() const;
+
+  // Set when the file could not be read as a record (damaged, or larger than the limit): it
+  // was kept aside under this name and the registry was read as empty.
   const std::optional<std::string>& SetAsidePath() const { return setAsidePath_; }
 
  private:
   enum class FileState { Missing, Read, Unreadable };
   FileState ReadFile();
-  bool Persist();
+  FileState SetAside();
+  std::string AsideName() const;
+  bool CanWrite(bool canCreateFolder) const;
   void WriteValue(RegistryValue value);
   const RegistryValue* Find(const std::string& name) const;
 
   std::string filePath_;
   RegistryFile file_;
   std::optional<std::string> openKey_;
+  bool changed_ = false;
+  std::optional<std::string> firstUnsavedValue_;
   std::optional<std::string> setAsidePath_;
 };

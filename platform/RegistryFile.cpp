@@ -2,68 +2,119 @@
 
 #include <QString>
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) {
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lower;
+}
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) {
     return {};
   }
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-  return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && LowerCase(text.substr(0, prefix.size())) == prefix;
 }
 
-// The whole UTF-16LE units of these bytes; an odd last byte is left out.
-std::u16string Utf16Units(const uint8_t* bytes, size_t size) {
+// The whole text as a hexadecimal number of at most that many digits.
+template <class Number>
+std::optional<Number> HexNumber(std::string_view digits, size_t maxDigits) {
+  Number number{};
+  const char* end = digits.data() + digits.size();
+  if (digits.empty() || digits.size() > maxDigits ||
+      std::from_chars(digits.data(), end, number, 16).ptr != end) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+bool IsTextType(uint32_t type) {
+  return type == RegSz || type == RegExpandSz || type == RegMultiSz;
+}
+
+// UTF-16LE data, as the registry editor writes texts in hex lines, as 8-bit characters.
+// An odd last byte is left out.
+std::vector<uint8_t> EightBitFromUtf16(const std::vector<uint8_t>& bytes) {
   std::u16string units;
-  for (size_t i = 0; i + 1 < size; i += 2) {
+  units.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     units.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
   }
-  return units;
+  const QByteArray text = QString::fromStdU16String(units).toUtf8();
+  return {text.begin(), text.end()};
 }
 
-std::string DecodeToUtf8(const std::string& bytes) {
-  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
-      static_cast<uint8_t>(bytes[1]) == 0xFE) {
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    return QString::fromStdU16String(Utf16Units(data + 2, bytes.size() - 2)).toStdString();
-  }
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    return bytes.substr(3);
+std::vector<uint8_t> Utf16FromEightBit(const std::vector<uint8_t>& data) {
+  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data.data()),
+                                         static_cast<qsizetype>(data.size()));
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(text.size()) * 2);
+  for (const QChar unit : text) {
+    bytes.push_back(static_cast<uint8_t>(unit.unicode() & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(unit.unicode() >> 8));
   }
   return bytes;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      end = text.size();
-    }
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+bool IsUtf16(std::string_view bytes) {
+  return bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
+         static_cast<uint8_t>(bytes[1]) == 0xFE;
 }
+
+// The text of a UTF-16 file as UTF-8.
+std::string Utf8FromUtf16File(std::string_view bytes) {
+  const std::vector<uint8_t> units(bytes.begin() + 2, bytes.end());
+  const std::vector<uint8_t> text = EightBitFromUtf16(units);
+  return {text.begin(), text.end()};
+}
+
+// Hands out the lines of a text one by one, without their line ends.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+
+  bool Next(std::string_view& line) {
+    if (at_ > text_.size()) {
+      return false;
+    }
+    size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) {
+      end = text_.size();
+    }
+    line = text_.substr(at_, end - at_);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    at_ = end + 1;
+    ++number_;
+    return true;
+  }
+  size_t Number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+  size_t number_ = 0;
+};
 
 // Reads a quoted text with \\ and \" escapes, starting at the opening quote; `at` ends
 // just past the closing quote.
-std::optional<std::string> ReadQuoted(const std::string& line, size_t& at) {
+std::optional<std::string> ReadQuoted(std::string_view line, size_t& at) {
   std::string text;
   for (++at; at < line.size(); ++at) {
     const char c = line[at];
@@ -81,7 +132,7 @@ std::optional<std::string> ReadQuoted(const std::string& line, size_t& at) {
   return std::nullopt;
 }
 
-std::string Quoted(const std::string& text) {
+std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '\\' || c == '"') {
@@ -92,37 +143,31 @@ std::string Quoted(const std::string& text) {
   return quoted + '"';
 }
 
-std::optional<std::vector<uint8_t>> ParseHexBytes(const std::string& list) {
+// A comma-separated list of one- or two-digit hexadecimal bytes; a trailing comma is allowed.
+std::optional<std::vector<uint8_t>> ParseHexBytes(std::string_view list) {
   std::vector<uint8_t> bytes;
+  bytes.reserve(list.size() / 3 + 1);
   size_t at = 0;
   while (at < list.size()) {
     size_t comma = list.find(',', at);
-    if (comma == std::string::npos) {
+    if (comma == std::string_view::npos) {
       comma = list.size();
     }
-    const std::string item = Trim(list.substr(at, comma - at));
+    const std::string_view item = Trim(list.substr(at, comma - at));
     at = comma + 1;
     if (item.empty() && comma == list.size()) {
       break;
     }
-    if (item.empty() || item.size() > 2 ||
-        !std::all_of(item.begin(), item.end(), [](char c) { return std::isxdigit(c) != 0; })) {
+    const std::optional<uint8_t> byte = HexNumber<uint8_t>(item, 2);
+    if (!byte) {
       return std::nullopt;
     }
-    bytes.push_back(static_cast<uint8_t>(std::stoul(item, nullptr, 16)));
+    bytes.push_back(*byte);
   }
   return bytes;
 }
 
-std::optional<uint32_t> ParseHexNumber(const std::string& digits, size_t maxDigits) {
-  if (digits.empty() || digits.size() > maxDigits ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(c) != 0; })) {
-    return std::nullopt;
-  }
-  return static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
-}
-
-std::optional<RegistryValue> ParseData(const std::string& data) {
+std::optional<RegistryValue> ParseData(std::string_view data) {
   RegistryValue value;
   if (!data.empty() && data[0] == '"') {
     size_t at = 0;
@@ -135,7 +180,7 @@ std::optional<RegistryValue> ParseData(const std::string& data) {
     return value;
   }
   if (StartsWith(data, "dword:")) {
-    const std::optional<uint32_t> number = ParseHexNumber(Trim(data.substr(6)), 8);
+    const std::optional<uint32_t> number = HexNumber<uint32_t>(Trim(data.substr(6)), 8);
     if (!number) {
       return std::nullopt;
     }
@@ -143,16 +188,16 @@ std::optional<RegistryValue> ParseData(const std::string& data) {
     value.data = DwordData(*number);
     return value;
   }
-  std::string list;
+  std::string_view list;
   if (StartsWith(data, "hex:")) {
     value.type = RegBinary;
     list = data.substr(4);
   } else if (StartsWith(data, "hex(")) {
     const size_t close = data.find("):");
-    if (close == std::string::npos) {
+    if (close == std::string_view::npos) {
       return std::nullopt;
     }
-    const std::optional<uint32_t> type = ParseHexNumber(data.substr(4, close - 4), 8);
+    const std::optional<uint32_t> type = HexNumber<uint32_t>(data.substr(4, close - 4), 8);
     if (!type) {
       return std::nullopt;
     }
@@ -165,94 +210,72 @@ std::optional<RegistryValue> ParseData(const std::string& data) {
   if (!bytes) {
     return std::nullopt;
   }
-  value.data = std::move(*bytes);
+  value.data = IsTextType(value.type) ? EightBitFromUtf16(*bytes) : std::move(*bytes);
   return value;
 }
 
-// A text that a quoted line can hold: whole UTF-16 with one terminating null, no other
-// nulls and no line breaks or other control characters.
-std::optional<std::string> PlainText(const RegistryValue& value) {
+// A text that a quoted line can hold: one terminating null, no other nulls and no line
+// breaks or other control characters.
+bool IsPlainText(const RegistryValue& value) {
   const auto& data = value.data;
-  if (data.size() < 2 || data.size() % 2 != 0 || data[data.size() - 1] != 0 ||
-      data[data.size() - 2] != 0) {
-    return std::nullopt;
+  if (value.type != RegSz || data.empty() || data.back() != 0) {
+    return false;
   }
-  const std::u16string units = Utf16Units(data.data(), data.size() - 2);
-  for (const char16_t unit : units) {
-    if (unit < 0x20 || unit == 0x7F) {
-      return std::nullopt;
-    }
-  }
-  const QString text = QString::fromStdU16String(units);
-  if (text.toStdU16String() != units || text.contains(QChar::ReplacementCharacter)) {
-    return std::nullopt;
-  }
-  return text.toStdString();
+  return std::none_of(data.begin(), data.end() - 1,
+                      [](uint8_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-std::string HexList(const std::string& prefix, const std::vector<uint8_t>& data) {
+void AppendHexList(std::string& out, std::string_view prefix, const std::vector<uint8_t>& data) {
   static const char* digits = "0123456789abcdef";
-  std::string out = prefix;
+  out += prefix;
   size_t lineLength = prefix.size();
   for (size_t i = 0; i < data.size(); ++i) {
-    std::string item{digits[data[i] >> 4], digits[data[i] & 15]};
-    if (i + 1 < data.size()) {
-      item += ',';
-    }
-    if (lineLength + item.size() > 77 && i + 1 < data.size()) {
+    const bool last = i + 1 == data.size();
+    const size_t itemLength = last ? 2 : 3;
+    if (lineLength + itemLength > 77 && !last) {
       out += "\\\n  ";
       lineLength = 2;
     }
-    out += item;
-    lineLength += item.size();
+    out += digits[data[i] >> 4];
+    out += digits[data[i] & 15];
+    if (!last) {
+      out += ',';
+    }
+    lineLength += itemLength;
   }
-  return out;
 }
 
-std::string ValueLine(const RegistryValue& value) {
-  const std::string name = value.name.empty() ? "@" : Quoted(value.name);
-  if (value.type == RegSz) {
-    if (const std::optional<std::string> text = PlainText(value)) {
-      return name + "=" + Quoted(*text);
-    }
-  }
-  if (value.type == RegDword && value.data.size() == 4) {
+void AppendValueLine(std::string& out, const RegistryValue& value) {
+  out += value.name.empty() ? "@" : Quoted(value.name);
+  out += '=';
+  if (IsPlainText(value)) {
+    out += Quoted(
+        std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1));
+  } else if (value.type == RegDword && value.data.size() == 4) {
     char number[16];
-    std::snprintf(number, sizeof number, "%08x", DwordValue(value.data));
-    return name + "=dword:" + number;
+    std::snprintf(number, sizeof number, "dword:%08x", DwordValue(value.data));
+    out += number;
+  } else if (value.type == RegBinary) {
+    AppendHexList(out, "hex:", value.data);
+  } else {
+    char type[24];
+    std::snprintf(type, sizeof type, "hex(%x):", value.type);
+    AppendHexList(out, type, IsTextType(value.type) ? Utf16FromEightBit(value.data) : value.data);
   }
-  if (value.type == RegBinary) {
-    return HexList(name + "=hex:", value.data);
-  }
-  char type[16];
-  std::snprintf(type, sizeof type, "%x", value.type);
-  return HexList(name + "=hex(" + type + "):", value.data);
+  out += '\n';
 }
 
 }  // namespace
 
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::vector<uint8_t> TextData(const std::string& text) {
-  std::vector<uint8_t> data;
-  for (const char16_t unit : QString::fromStdString(text).toStdU16String()) {
-    data.push_back(static_cast<uint8_t>(unit & 0xFF));
-    data.push_back(static_cast<uint8_t>(unit >> 8));
-  }
-  data.push_back(0);
+  std::vector<uint8_t> data(text.begin(), text.end());
   data.push_back(0);
   return data;
 }
 
 std::string TextUpToNull(const std::vector<uint8_t>& data) {
-  std::u16string units = Utf16Units(data.data(), data.size());
-  units.resize(std::min(units.size(), units.find(u'\0')));
-  return QString::fromStdU16String(units).toStdString();
+  const auto end = std::find(data.begin(), data.end(), uint8_t{0});
+  return {data.begin(), end};
 }
 
 std::vector<uint8_t> DwordData(uint32_t number) {
@@ -268,42 +291,64 @@ uint32_t DwordValue(const std::vector<uint8_t>& data) {
   return number;
 }
 
-std::optional<RegistryFile> RegistryFile::Parse(const std::string& bytes, std::string* error) {
+const RegistryValue* RegistryKey::Find(const std::string& name) const {
+  const auto found = index_.find(LowerCase(name));
+  return found == index_.end() ? nullptr : &values_[found->second];
+}
+
+void RegistryKey::Set(RegistryValue value) {
+  const auto [place, added] = index_.try_emplace(LowerCase(value.name), values_.size());
+  if (added) {
+    values_.push_back(std::move(value));
+    return;
+  }
+  RegistryValue& stored = values_[place->second];
+  value.name = std::move(stored.name);
+  stored = std::move(value);
+}
+
+std::optional<RegistryFile> RegistryFile::Parse(std::string_view bytes, std::string* error) {
   auto fail = [error](size_t lineNumber, const char* reason) -> std::optional<RegistryFile> {
     if (error != nullptr) {
       *error = "line " + std::to_string(lineNumber) + ": " + reason;
     }
     return std::nullopt;
   };
-  const std::vector<std::string> lines = SplitLines(DecodeToUtf8(bytes));
-  if (lines.empty() || Trim(lines[0]) != kHeader) {
+  // A UTF-8 file is read where it lies; only a UTF-16 one is converted first.
+  const std::string converted = IsUtf16(bytes) ? Utf8FromUtf16File(bytes) : std::string();
+  std::string_view text = IsUtf16(bytes) ? std::string_view(converted) : bytes;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.remove_prefix(3);
+  }
+  Lines lines(text);
+  std::string_view line;
+  if (!lines.Next(line) || Trim(line) != kHeader) {
     return fail(1, "not a registry file of version 5.00");
   }
   RegistryFile file;
   RegistryKey* current = nullptr;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const size_t lineNumber = i + 1;
-    std::string line = Trim(lines[i]);
+  std::string continued;
+  while (lines.Next(line)) {
+    line = Trim(line);
     if (line.empty() || line[0] == ';') {
       continue;
     }
     if (line[0] == '[') {
       if (line.back() != ']' || line.size() < 3 || line[1] == '-') {
-        return fail(lineNumber, "a key must be written [path]");
+        return fail(lines.Number(), "a key must be written [path]");
       }
-      const std::string path = line.substr(1, line.size() - 2);
+      const std::string path(line.substr(1, line.size() - 2));
       current = file.FindKey(path);
       if (current == nullptr) {
-        file.keys_.push_back({path, {}});
-        current = &file.keys_.back();
+        current = &file.AddKey(path);
       }
       continue;
     }
     if (line[0] != '"' && line[0] != '@') {
-      return fail(lineNumber, "expected a key or a value");
+      return fail(lines.Number(), "expected a key or a value");
     }
     if (current == nullptr) {
-      return fail(lineNumber, "a value before any key");
+      return fail(lines.Number(), "a value before any key");
     }
     std::string name;
     size_t at = 1;
@@ -311,49 +356,53 @@ std::optional<RegistryFile> RegistryFile::Parse(const std::string& bytes, std::s
       at = 0;
       std::optional<std::string> quoted = ReadQuoted(line, at);
       if (!quoted) {
-        return fail(lineNumber, "the value's name has no closing quote");
+        return fail(lines.Number(), "the value's name has no closing quote");
       }
       name = std::move(*quoted);
     }
     const size_t equals = line.find_first_not_of(" \t", at);
-    if (equals == std::string::npos || line[equals] != '=') {
-      return fail(lineNumber, "expected = after the value's name");
+    if (equals == std::string_view::npos || line[equals] != '=') {
+      return fail(lines.Number(), "expected = after the value's name");
     }
-    std::string data = Trim(line.substr(equals + 1));
-    while (!data.empty() && data.back() == '\\' && StartsWith(data, "hex") &&
-           i + 1 < lines.size()) {
-      data.pop_back();
-      data += Trim(lines[++i]);
+    std::string_view data = Trim(line.substr(equals + 1));
+    const size_t valueLine = lines.Number();
+    if (!data.empty() && data.back() == '\\' && StartsWith(data, "hex")) {
+      continued.assign(data);
+      std::string_view next;
+      while (!continued.empty() && continued.back() == '\\' && lines.Next(next)) {
+        continued.pop_back();
+        continued += Trim(next);
+      }
+      data = continued;
     }
     std::optional<RegistryValue> value = ParseData(data);
     if (!value) {
-      return fail(lineNumber, "the value's data cannot be read");
+      return fail(valueLine, "the value's data cannot be read");
     }
     value->name = std::move(name);
-    SetValue(*current, std::move(*value));
+    current->Set(std::move(*value));
   }
   return file;
 }
 
 std::string RegistryFile::Serialise() const {
-  std::string out = std::string(kHeader) + "\n\n";
+  std::string out(kHeader);
+  out += "\n\n";
   for (const RegistryKey& key : keys_) {
-    out += "[" + key.path + "]\n";
-    for (const RegistryValue& value : key.values) {
-      out += ValueLine(value) + "\n";
+    out += '[';
+    out += key.Path();
+    out += "]\n";
+    for (const RegistryValue& value : key.Values()) {
+      AppendValueLine(out, value);
     }
-    out += "\n";
+    out += '\n';
   }
   return out;
 }
 
 RegistryKey* RegistryFile::FindKey(const std::string& path) {
-  for (RegistryKey& key : keys_) {
-    if (SameName(key.path, path)) {
-      return &key;
-    }
-  }
-  return nullptr;
+  const auto found = index_.find(LowerCase(path));
+  return found == index_.end() ? nullptr : &keys_[found->second];
 }
 
 const RegistryKey* RegistryFile::FindKey(const std::string& path) const {
@@ -361,11 +410,17 @@ const RegistryKey* RegistryFile::FindKey(const std::string& path) const {
 }
 
 bool RegistryFile::KeyExists(const std::string& path) const {
-  return std::any_of(keys_.begin(), keys_.end(), [&path](const RegistryKey& key) {
-    return SameName(key.path, path) ||
-           (key.path.size() > path.size() && key.path[path.size()] == '\\' &&
-            SameName(key.path.substr(0, path.size()), path));
-  });
+  if (FindKey(path) != nullptr) {
+    return true;
+  }
+  const std::string below = LowerCase(path) + '\\';
+  return std::any_of(index_.begin(), index_.end(),
+                     [&below](const auto& entry) { return entry.first.starts_with(below); });
+}
+
+RegistryKey& RegistryFile::AddKey(const std::string& path) {
+  index_.emplace(LowerCase(path), keys_.size());
+  return keys_.emplace_back(path);
 }
 
 RegistryKey& RegistryFile::CreateKey(const std::string& path) {
@@ -375,32 +430,8 @@ RegistryKey& RegistryFile::CreateKey(const std::string& path) {
     separator = path.find('\\', separator + 1);
     const std::string above = path.substr(0, separator);
     if (FindKey(above) == nullptr) {
-      keys_.push_back({above, {}});
+      AddKey(above);
     }
   }
-  if (RegistryKey* key = FindKey(path)) {
-    return *key;
-  }
-  keys_.push_back({path, {}});
-  return keys_.back();
-}
-
-const RegistryValue* RegistryFile::FindValue(const RegistryKey& key, const std::string& name) {
-  for (const RegistryValue& value : key.values) {
-    if (SameName(value.name, name)) {
-      return &value;
-    }
-  }
-  return nullptr;
-}
-
-void RegistryFile::SetValue(RegistryKey& key, RegistryValue value) {
-  for (RegistryValue& stored : key.values) {
-    if (SameName(stored.name, value.name)) {
-      value.name = stored.name;
-      stored = std::move(value);
-      return;
-    }
-  }
-  key.values.push_back(std::move(value));
+  return *FindKey(path);
 }

@@ -2,5 +2,8 @@
 
 class QWidget;
 
-// Moves a top-level window so that its frame is centred on the screen it is on.
+// Moves a top-level window so that its outer (framed) rectangle is centred on the whole
+// screen it is on. The window manager frames a new window a moment after it shows; until
+// then the frame is taken as the client area, and the window is centred once more as soon
+// as its frame is known.
 void CentreOnScreen(QWidget* window);

@@ -22,10 +22,14 @@ bool ReadBytes(std::ifstream& file, std::array<unsigned char, Size>& bytes) {
 }  // namespace
 
 std::vector<std::string> SoundFolders() {
+  // Relative XDG paths are to be ignored, as the XDG base directory rules say.
+  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (!dataHome.startsWith('/')) {
+    dataHome = QDir::homePath() + "/.local/share";
+  }
   const QString besideExecutable = QCoreApplication::applicationDirPath();
   return {
-      QDir::currentPath().toStdString(),
-      besideExecutable.toStdString(),
+      QDir::cleanPath(dataHome + "/pacequill/sounds").toStdString(),
       QDir::cleanPath(besideExecutable + "/../share/pacequill/sounds").toStdString(),
       PACEQUILL_INSTALLED_SOUNDS,
   };

@@ -23,11 +23,20 @@ class WindowPlacement : public QObject {
   int Width() { return NormalRect().width(); }
   int Height() { return NormalRect().height(); }
 
+  // A place far beyond any screen is taken as the farthest a window can be.
   void SetLeft(int left);
   void SetTop(int top);
-  // The minimum outer size applies, as it would to the user's resizing.
+  // The minimum outer size applies, as it would to the user's resizing, and the window is
+  // never larger than the screen it is on.
   void SetWidth(int width);
   void SetHeight(int height);
+
+  // True once the window has a place of its own: one it was given, or the one it was shown
+  // at. Until then the system chooses where it opens.
+  bool HasPlace() const;
+  // Brings a window whose title bar no screen shows back onto the nearest screen, just far
+  // enough for the title bar to be reached. A window whose title bar can be reached stays.
+  void KeepTitleBarReachable();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,4 +51,5 @@ class WindowPlacement : public QObject {
   QSize minimumOuter_;
   QMargins frame_;
   std::optional<QSize> pendingOuterSize_;
+  bool shown_ = false;
 };

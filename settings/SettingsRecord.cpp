@@ -1,5 +1,11 @@
 #include "SettingsRecord.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "Conversion.h"
 #include "Edit.h"
 #include "Exceptions.h"
 #include "MessageBoxes.h"
@@ -11,30 +17,90 @@ namespace {
 
 constexpr const char* kKey = "Software\\Fennimark\\Pacequill\\1.0";
 
-int32_t ReadRegInteger(const TRegistry& registry, const char* name, int32_t fallback) {
-  return registry.ValueExists(name) ? registry.ReadInteger(name) : fallback;
+// A value that the record does not hold leaves the window where and as large as the system
+// makes it.
+void ApplyRegInteger(const TRegistry& registry, const char* name, WindowPlacement& window,
+                     void (WindowPlacement::*apply)(int)) {
+  if (registry.ValueExists(name)) {
+    (window.*apply)(registry.ReadInteger(name));
+  }
 }
 
-void TellOfSetAsideFile(const TRegistry& registry) {
-  if (const auto& aside = registry.SetAsidePath()) {
-    ShowErrorBox("The settings file " + registry.FilePath() +
-                 " could not be read. It has been kept as " + *aside +
-                 ", and Pacequill starts as on its first run.");
+std::optional<int32_t> AsNumber(const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const EConvertError&) {
+    return std::nullopt;
   }
+}
+
+// The stored number of a text value, if it holds one.
+std::optional<int32_t> StoredNumber(const TRegistry& registry, const char* name) {
+  try {
+    const std::string text = registry.ReadString(name);
+    return text.empty() ? std::nullopt : AsNumber(text);
+  } catch (const ERegistryException&) {
+    return std::nullopt;
+  }
+}
+
+// Start-up takes the stored total in only when every read and conversion before it
+// succeeds; until it does, the save still counts from it. A total that is no number is
+// replaced at the save, so the file that holds it is kept aside for the user first.
+void NoteStoredTotal(TRegistry& registry) {
+  std::optional<std::string> text;
+  try {
+    text = registry.ReadString("TotalWork");
+  } catch (const ERegistryException&) {
+  }
+  if (text && text->empty()) {
+    return;
+  }
+  if (const std::optional<int32_t> total = text ? AsNumber(*text) : std::nullopt) {
+    Session.UntakenTotalWork = std::max(*total, 0);
+  } else {
+    registry.KeepCopyAside();
+  }
+}
+
+// Set-aside files that a quiet save found, for the next save that may show a box.
+std::vector<std::string> untoldSetAsides;
+
+std::string SetAsideNotice(const TRegistry& registry, const std::string& aside,
+                           const std::string& consequence) {
+  return "The settings file " + registry.FilePath() + " could not be read. It has been kept as " +
+         aside + ", " + consequence;
+}
+
+void TellOfSetAsideFile(const TRegistry& registry, const std::string& consequence) {
+  if (const auto& aside = registry.SetAsidePath()) {
+    ShowErrorBox(SetAsideNotice(registry, *aside, consequence));
+  }
+}
+
+// A box text that is not a number never replaces a stored number: the next start would
+// fail on it.
+void WriteBoxText(TRegistry& registry, const char* name, const TEdit& box) {
+  const std::string text = box.Text();
+  if (!AsNumber(text) && StoredNumber(registry, name)) {
+    return;
+  }
+  registry.WriteString(name, text);
 }
 
 }  // namespace
 
 std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
+  Session.UntakenTotalWork = 0;
   TRegistry registry;
   std::exception_ptr readError;
   if (registry.OpenKey(kKey, false)) {
+    WindowPlacement& window = controls.placement;
     try {
-      WindowPlacement& window = controls.placement;
-      window.SetLeft(ReadRegInteger(registry, "Left", window.Left()));
-      window.SetTop(ReadRegInteger(registry, "Top", window.Top()));
-      window.SetWidth(ReadRegInteger(registry, "Width", window.Width()));
-      window.SetHeight(ReadRegInteger(registry, "Height", window.Height()));
+      ApplyRegInteger(registry, "Left", window, &WindowPlacement::SetLeft);
+      ApplyRegInteger(registry, "Top", window, &WindowPlacement::SetTop);
+      ApplyRegInteger(registry, "Width", window, &WindowPlacement::SetWidth);
+      ApplyRegInteger(registry, "Height", window, &WindowPlacement::SetHeight);
       Session.FirstRunText = registry.ReadString("FirstRun");
       Session.TotalWorkText = registry.ReadString("TotalWork");
       controls.work.SetText(registry.ReadString("Work"));
@@ -43,25 +109,47 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
     } catch (const ERegistryException&) {
       readError = std::current_exception();
     }
+    window.KeepTitleBarReachable();
+    NoteStoredTotal(registry);
     registry.CloseKey();
   }
-  TellOfSetAsideFile(registry);
+  TellOfSetAsideFile(registry, "and Pacequill starts as on its first run.");
   return readError;
 }
 
-void SaveSettingsRecord(const SettingsControls& controls) {
-  const QRect normal = controls.placement.NormalRect();
-  Session.TotalWorkText = std::to_string(Session.TotalWorkSeconds);
+void SaveSettingsRecord(const SettingsControls& controls, SaveReporting reporting) {
+  WindowPlacement& window = controls.placement;
+  const QRect normal = window.NormalRect();
+  Session.TotalWorkText = std::to_string(Session.TotalWorkToSave());
   TRegistry registry;
-  registry.OpenKey(kKey, true);
-  registry.WriteInteger("Left", normal.left());
-  registry.WriteInteger("Top", normal.top());
+  const bool opened = registry.OpenKey(kKey, true);
+  const std::string consequence = "and the settings are saved in a new one.";
+  if (reporting == SaveReporting::Quietly) {
+    if (const auto& aside = registry.SetAsidePath()) {
+      const std::string notice = SetAsideNotice(registry, *aside, consequence);
+      std::fprintf(stderr, "pacequill: %s\n", notice.c_str());
+      untoldSetAsides.push_back(notice);
+    }
+  } else {
+    std::vector<std::string> untold;
+    untold.swap(untoldSetAsides);
+    for (const std::string& notice : untold) {
+      ShowErrorBox(notice);
+    }
+    TellOfSetAsideFile(registry, consequence);
+  }
+  // A window that never showed and was given no place has none to keep: the system places
+  // it at the next start. Without the key, "Left" is still the value that fails.
+  if (window.HasPlace() || !opened) {
+    registry.WriteInteger("Left", normal.left());
+    registry.WriteInteger("Top", normal.top());
+  }
   registry.WriteInteger("Width", normal.width());
   registry.WriteInteger("Height", normal.height());
   registry.WriteString("TotalWork", Session.TotalWorkText);
-  registry.WriteString("Work", controls.work.Text());
-  registry.WriteString("Break", controls.breaks.Text());
-  registry.WriteString("Repeat", controls.repeats.Text());
+  WriteBoxText(registry, "Work", controls.work);
+  WriteBoxText(registry, "Break", controls.breaks);
+  WriteBoxText(registry, "Repeat", controls.repeats);
   registry.WriteString("FirstRun", "no");
   registry.CloseKey();
 }

@@ -27,6 +27,21 @@ class SettingsRecordTest : public BehaviourTest {
     WindowPlacement& placement = Form1->Placement();
     return {placement.Left(), placement.Top(), placement.Width(), placement.Height()};
   }
+
+  // The copies of the settings file kept aside for the user.
+  QStringList KeptAside() {
+    return QDir(QString::fromStdString(SettingsFile()).section('/', 0, -2))
+        .entryList({"user.reg.bad-*"});
+  }
+
+  std::string ReadKeptAside(const QString& name) {
+    QFile file(QString::fromStdString(SettingsFile()).section('/', 0, -2) + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }
+
+  static SettingsControls Controls() {
+    return {Form1->Placement(), *Form1->Edit1, *Form1->Edit2, *Form1->Edit3};
+  }
 };
 
 TEST_F(SettingsRecordTest, AFirstRunOpensAtTheMinimumSizeAndSavesAllNineValues) {
@@ -70,13 +85,66 @@ TEST_F(SettingsRecordTest, ASecondRunOpensWhereTheFirstEndedEvenIfHiddenOrMinimi
   }
 }
 
-TEST_F(SettingsRecordTest, TheMinimumSizeAppliesToASavedSizeAndAPositionIsTakenAsItIs) {
-  WriteRecord(
-      "\"Left\"=dword:ffffec78\n\"Top\"=dword:00002710\n\"Width\"=dword:0000012c\n"
-      "\"Height\"=dword:00000064\n\"FirstRun\"=\"no\"\n");
-  Start();
-  EXPECT_EQ(Placement(), QRect(-5000, 10000, 433, 189));
+std::string Dword(int32_t value) {
+  char line[24];
+  std::snprintf(line, sizeof line, "dword:%08x", static_cast<uint32_t>(value));
+  return line;
 }
+
+// As the record keeps them: numbers at the ends of their range make no valid QRect.
+struct StoredPlace {
+  int32_t left, top, width, height;
+};
+
+struct StoredPlaceCase {
+  const char* what;
+  StoredPlace stored;
+  QRect opened;
+  friend void PrintTo(const StoredPlaceCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class StoredPlaceTest : public SettingsRecordTest,
+                        public ::testing::WithParamInterface<StoredPlaceCase> {};
+
+// The screens are 800 x 800 at (0, 0) and 1024 x 768 at (800, 0). Until the window manager
+// has framed the window its title bar is taken as 24 high; 64 pixels of it are enough to
+// take hold of it.
+TEST_P(StoredPlaceTest, TheWindowOpensWithinTheScreensAndThatPlaceIsSaved) {
+  const StoredPlace stored = GetParam().stored;
+  WriteRecord("\"Left\"=" + Dword(stored.left) + "\n\"Top\"=" + Dword(stored.top) +
+              "\n\"Width\"=" + Dword(stored.width) + "\n\"Height\"=" + Dword(stored.height) +
+              "\n\"FirstRun\"=\"no\"\n");
+  Start();
+  EXPECT_EQ(Placement(), GetParam().opened);
+  Exit();
+  Session = SessionState{};
+  Start();
+  EXPECT_EQ(Placement(), GetParam().opened) << "the next start finds the same place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoredPlaceTest,
+    ::testing::Values(
+        StoredPlaceCase{"on the first screen", {140, 90, 520, 260}, {140, 90, 520, 260}},
+        StoredPlaceCase{"on the second screen", {1200, 300, 520, 260}, {1200, 300, 520, 260}},
+        StoredPlaceCase{"across both", {600, 100, 520, 260}, {600, 100, 520, 260}},
+        StoredPlaceCase{
+            "the title bar half off the left edge", {-400, 50, 520, 260}, {-400, 50, 520, 260}},
+        StoredPlaceCase{"smaller than the minimum", {10, 20, 300, 100}, {10, 20, 433, 189}},
+        StoredPlaceCase{
+            "off every screen to the left", {-4096, 100, 520, 260}, {-456, 100, 520, 260}},
+        StoredPlaceCase{"below every screen", {-5000, 10000, 300, 100}, {-369, 776, 433, 189}},
+        StoredPlaceCase{
+            "only a corner of the title bar shown", {770, 790, 433, 189}, {736, 776, 433, 189}},
+        StoredPlaceCase{
+            "below the shorter second screen", {1000, 780, 433, 189}, {1000, 744, 433, 189}},
+        StoredPlaceCase{"at the end of the number range",
+                        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+                        {1760, 744, 1024, 768}},
+        StoredPlaceCase{"at the start of the number range",
+                        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+                        {-369, 0, 433, 189}},
+        StoredPlaceCase{"larger than the screen", {0, 0, 5000, 3000}, {0, 0, 800, 800}}));
 
 TEST_F(SettingsRecordTest, AMissingFirstRunKeepsThePositionAndGivesTheFirstRunSize) {
   WriteRecord(
@@ -136,6 +204,87 @@ INSTANTIATE_TEST_SUITE_P(
                         "24855:03:14:06",
                         "-2147483647"}));
 
+struct UntakenTotalCase {
+  const char* what;
+  const char* values;  // besides "TotalWork"="3725" and "FirstRun"="no"
+  const char* error;
+  friend void PrintTo(const UntakenTotalCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class UntakenTotalTest : public SettingsRecordTest,
+                         public ::testing::WithParamInterface<UntakenTotalCase> {};
+
+// What the user sees at the start is as the failing read or conversion leaves it; the total
+// to date is kept all the same, and this run's work is added to it.
+TEST_P(UntakenTotalTest, AStoredTotalThatTheStartCouldNotTakeInIsKeptAndAddedTo) {
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n" + std::string(GetParam().values));
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Start();
+  EXPECT_EQ(shown.text, GetParam().error);
+  EXPECT_EQ(Form1->StatusBar1->PanelText(), "");
+  Form1->btnWork->click();
+  Ticks(Form1->TimerWork, 3);
+  // A save during the run, as a quiet save while work is counted, changes nothing.
+  SaveSettingsRecord(Controls());
+  EXPECT_TRUE(Saved("\"TotalWork\"=\"3728\"")) << ReadSettingsFile();
+  Ticks(Form1->TimerWork, 2);
+  Exit();
+  EXPECT_TRUE(Saved("\"TotalWork\"=\"3730\"")) << ReadSettingsFile();
+  EXPECT_TRUE(KeptAside().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, UntakenTotalTest,
+    ::testing::Values(UntakenTotalCase{"a text Left", "\"Left\"=\"5\"\n",
+                                       "Invalid data type for 'Left'."},
+                      UntakenTotalCase{"a long Width", "\"Width\"=hex(4):01,02,03,04,05\n",
+                                       "Failed to get data for 'Width'."},
+                      UntakenTotalCase{"a number FirstRun", "\"FirstRun\"=dword:00000001\n",
+                                       "Invalid data type for 'FirstRun'."},
+                      UntakenTotalCase{"a Break that is no number", "\"Break\"=\"ten\"\n",
+                                       "'ten' is not a valid integer value."},
+                      UntakenTotalCase{"a Repeat too large", "\"Repeat\"=\"99999999999\"\n",
+                                       "'99999999999' is not a valid integer value."}));
+
+TEST_F(SettingsRecordTest, TheTotalCountsOnceWhenTheStartTookItInAndIsSavedOftenMeanwhile) {
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n");
+  Start();
+  Form1->btnWork->click();
+  for (int save = 1; save <= 3; ++save) {
+    Ticks(Form1->TimerWork, 2);
+    SaveSettingsRecord(Controls());
+    EXPECT_TRUE(Saved("\"TotalWork\"=\"" + std::to_string(3725 + 2 * save) + "\""))
+        << ReadSettingsFile();
+  }
+}
+
+struct BoxTextCase {
+  const char* stored;
+  const char* inTheBox;
+  const char* saved;
+};
+
+TEST_F(SettingsRecordTest, ABoxTextThatIsNoNumberNeverReplacesAStoredNumber) {
+  for (const BoxTextCase c :
+       {BoxTextCase{"25", "ten", "25"}, BoxTextCase{"25", "07", "07"},
+        BoxTextCase{"ten", "eleven", "eleven"}, BoxTextCase{"", "ten", "ten"}}) {
+    WriteRecord(std::string("\"FirstRun\"=\"no\"\n\"Break\"=\"") + c.stored + "\"\n");
+    ShownMessage shown;
+    if (std::string(c.stored) == "ten") {
+      answers().AcceptMessage(&shown);
+    }
+    Start();
+    // Text that is no number reaches a box through its context menu's paste.
+    Form1->Edit2->SetText(c.inTheBox);
+    Exit();
+    EXPECT_TRUE(Saved(std::string("\"Break\"=\"") + c.saved + "\""))
+        << c.stored << " " << c.inTheBox << "\n"
+        << ReadSettingsFile();
+    Session = SessionState{};
+  }
+}
+
 TEST_F(SettingsRecordTest, ATotalThatIsNotANumberStopsTheStartAndIsReplacedAtTheEnd) {
   WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"lots\"\n\"Work\"=\"25\"\n");
   ShownMessage shown;
@@ -150,6 +299,87 @@ TEST_F(SettingsRecordTest, ATotalThatIsNotANumberStopsTheStartAndIsReplacedAtThe
   Ticks(Form1->TimerWork, 2);
   Exit();
   EXPECT_TRUE(Saved("\"TotalWork\"=\"2\""));
+}
+
+struct BadTotalCase {
+  const char* values;
+  const char* error;
+};
+
+TEST_F(SettingsRecordTest, AFileWhoseTotalIsNoNumberIsKeptAsideBeforeTheTotalIsReplaced) {
+  for (const BadTotalCase c :
+       {BadTotalCase{"\"TotalWork\"=\"1,234,567\"\n", "'1,234,567' is not a valid integer value."},
+        BadTotalCase{"\"Left\"=\"5\"\n\"TotalWork\"=\"12 hours\"\n",
+                     "Invalid data type for 'Left'."},
+        BadTotalCase{"\"TotalWork\"=dword:00000e8d\n", "Invalid data type for 'TotalWork'."}}) {
+    QDir(QString::fromStdString(SettingsFile()).section('/', 0, -2)).removeRecursively();
+    WriteRecord(std::string("\"FirstRun\"=\"no\"\n") + c.values);
+    const std::string before = ReadSettingsFile();
+    ShownMessage shown;
+    answers().AcceptMessage(&shown);
+    Start();
+    EXPECT_EQ(shown.text, c.error);
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 2);
+    Exit();
+    EXPECT_TRUE(Saved("\"TotalWork\"=\"2\"")) << ReadSettingsFile();
+    const QStringList aside = KeptAside();
+    ASSERT_EQ(aside.size(), 1) << c.values;
+    EXPECT_EQ(ReadKeptAside(aside.front()), before);
+    Session = SessionState{};
+  }
+}
+
+TEST_F(SettingsRecordTest, AFileDamagedWhileTheProgramRunsIsKeptAsideAtTheSaveAndTheUserIsTold) {
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n\"Work\"=\"25\"\n");
+  Start();
+  Form1->btnWork->click();
+  Ticks(Form1->TimerWork, 2);
+  WriteSettingsFile("edited by hand, badly\n");
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Exit();
+  EXPECT_NE(shown.text.find(SettingsFile() + " could not be read. It has been kept as " +
+                            SettingsFile() + ".bad-"),
+            std::string::npos)
+      << shown.text;
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  const QStringList aside = KeptAside();
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(ReadKeptAside(aside.front()), "edited by hand, badly\n");
+  EXPECT_TRUE(Saved("\"TotalWork\"=\"3727\"")) << ReadSettingsFile();
+  EXPECT_TRUE(Saved("\"Work\"=\"25\""));
+}
+
+TEST_F(SettingsRecordTest, AWindowWithoutAStoredPlaceIsPlacedByTheSystem) {
+  WriteRecord("\"FirstRun\"=\"no\"\n\"Width\"=dword:00000208\n\"Height\"=dword:00000104\n");
+  Start();
+  // Given no place, the window is where the window system puts it when it first shows.
+  EXPECT_FALSE(Form1->testAttribute(Qt::WA_Moved));
+  EXPECT_EQ(Placement().size(), QSize(520, 260));
+}
+
+TEST_F(SettingsRecordTest, AWindowThatNeverShowedSavesNoPlace) {
+  for (int run = 1; run <= 2; ++run) {
+    ShownMessage shown;
+    answers().AcceptMessage(&shown);
+    Start({"1", "2", "3", "4"});
+    EXPECT_EQ(shown.text, "Invalid Parameters");
+    EXPECT_FALSE(Form1->isVisible());
+    Exit();
+    const std::string saved = ReadSettingsFile();
+    EXPECT_EQ(saved.find("\"Left\""), std::string::npos) << "run " << run << "\n" << saved;
+    EXPECT_EQ(saved.find("\"Top\""), std::string::npos) << "run " << run << "\n" << saved;
+    EXPECT_TRUE(Saved("\"Width\"=dword:000001b1")) << "run " << run;
+    EXPECT_TRUE(Saved("\"Repeat\"=\"3\"")) << "run " << run;
+    Session = SessionState{};
+  }
+  Start();
+  EXPECT_FALSE(Form1->testAttribute(Qt::WA_Moved)) << "the system places it";
+  const QRect shownAt = Placement();
+  Exit();
+  EXPECT_TRUE(Saved("\"Left\"=" + Dword(shownAt.left()))) << "a window that showed keeps its place";
+  EXPECT_TRUE(Saved("\"Top\"=" + Dword(shownAt.top())));
 }
 
 TEST_F(SettingsRecordTest, TextTypedWithoutApplyIsSavedAndAppliedNextTime) {

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 
 #include "Application.h"
@@ -184,6 +187,32 @@ TEST_F(StartUpTest, OnlyDigitsAndBackspaceCanBeTyped) {
          Form1->Edit1->deselect();
        }},
       {"Enter", [] { QTest::keyClick(Form1->Edit1, Qt::Key_Return); }},
+      {"Ctrl+Backspace",
+       [] { QTest::keyClick(Form1->Edit1, Qt::Key_Backspace, Qt::ControlModifier); }},
+      {"Shift+Insert", [] { QTest::keyClick(Form1->Edit1, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the Paste key",
+       [] {
+         QKeyEvent paste(QEvent::KeyPress, Qt::Key_Paste, Qt::NoModifier);
+         QApplication::sendEvent(Form1->Edit1, &paste);
+       }},
+      {"dropped text",
+       [] {
+         QMimeData text;
+         text.setText("99");
+         const QPointF at = Form1->Edit1->rect().center();
+         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(Form1->Edit1, &enter);
+         QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(Form1->Edit1, &move);
+         QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(Form1->Edit1, &drop);
+       }},
+      {"an input method's text",
+       [] {
+         QInputMethodEvent composed;
+         composed.setCommitString("99");
+         QApplication::sendEvent(Form1->Edit1, &composed);
+       }},
   };
   for (const Keys& keys : refused) {
     keys.press();

@@ -262,4 +262,19 @@ TEST_F(TrayResidencyTest, ASaveNobodyAskedForFailsWithoutABoxAndTheLastSaveRepor
   EXPECT_EQ(shown.text, "Failed to set data for 'Left'.");
 }
 
+TEST_F(TrayResidencyTest, ADamagedFileFoundByAQuietSaveIsToldAtTheLastSave) {
+  Start({"5", "2", "3"});
+  Form1->btnWork->click();
+  WriteSettingsFile("this is no settings file\n");
+  Ticks(Form1->TimerWork, 120);
+  EXPECT_TRUE(answers().AllAnswered()) << "the save after two minutes opens no box";
+  EXPECT_NE(ReadSettingsFile().find("\"TotalWork\"=\"120\"\n"), std::string::npos);
+
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Exit();
+  EXPECT_NE(shown.text.find("could not be read. It has been kept as "), std::string::npos)
+      << shown.text;
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 # program: titles, prompts, the sounds that reach the sound server, and the saved record.
 source "$(dirname "$0")/lib.sh"
 
-step "start with the arguments 1 1 2"
+step "start with the arguments 1 1 2, with a panel at the top of the screen"
+reserve_top_panel
 start_app 1 1 2
 find_main_window
 wait_title "Pacequill"
@@ -16,6 +17,7 @@ wait_title "00:00:30 - Working - Pacequill" 35
 
 step "at the end of the period the break prompt opens"
 PROMPT=$(window_titled Pacequill 40)
+expect_centred_on_screen "$PROMPT"
 [[ $(xdotool getwindowname "$MAIN") == "00:00:00 - Working - Pacequill" ]] ||
   fail "the main window's title at the break prompt"
 click "$PROMPT" 61 77  # Take a break now

@@ -200,3 +200,35 @@ expect_sounds() {
 saved_value() {
   grep -F "\"$1\"=" "$SETTINGS" | head -1 | cut -d= -f2-
 }
+
+# Makes the notification area reserve the top 40 pixels of the screen, as a panel does, so
+# that the work area differs from the whole screen. The window manager reads the
+# reservation when the window maps.
+reserve_top_panel() {
+  local id
+  for id in $(xdotool search --class trayer 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK; then
+      xprop -id "$id" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,40,0,0,0,0,0,0,1279,0,0"
+      xdotool windowunmap --sync "$id"
+      xdotool windowmap --sync "$id"
+    fi
+  done
+  xprop -root _NET_WORKAREA | grep -q '= 0, 40,' || fail "the work area is $(xprop -root _NET_WORKAREA)"
+}
+
+# Fails unless the window's outer frame is centred on the whole screen, to a pixel.
+expect_centred_on_screen() {
+  local id=$1 x y width height left right top bottom screen_width screen_height
+  sleep 0.5
+  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print $NF }')
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ { print $NF }')
+  width=$(xwininfo -id "$id" | awk '/^ *Width:/ { print $NF }')
+  height=$(xwininfo -id "$id" | awk '/^ *Height:/ { print $NF }')
+  IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | cut -d= -f2)
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  local dx=$((2 * (x - left) + width + left + right - screen_width))
+  local dy=$((2 * (y - top) + height + top + bottom - screen_height))
+  echo "frame at $((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom)) on ${screen_width}x${screen_height}"
+  ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+    fail "the window's frame is off the screen's centre by $((dx / 2)),$((dy / 2))"
+}

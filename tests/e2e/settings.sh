@@ -40,9 +40,32 @@ wait_title "00:24:59 - Working - Pacequill" 3
 close_main
 [[ $(placement) == "$first" ]] || fail "the window moved from $first to $(placement)"
 
-step "four arguments: Invalid Parameters, the end, and the first three saved"
+step "the middle button does not paste the selection into a box"
+start_app
+find_main_window
+xdotool mousemove --window "$MAIN" 260 39 click --repeat 2 --delay 80 1  # selects Break's 5
+sleep 0.3
+xdotool mousemove --window "$MAIN" 188 39 click 2                       # in Work's 25
+sleep 0.3
+close_main
+[[ "$(saved_value Work) $(saved_value Break)" == '"25" "5"' ]] ||
+  fail "saved $(saved_value Work) $(saved_value Break)"
+
+step "options of Qt's own are not the program's arguments"
+for options in "-reverse 20 5:20 5 1" "-platform xcb 20 5 3:20 5 3" "-session abc 7:7 1 1"; do
+  read -ra arguments <<<"${options%%:*}"
+  start_app "${arguments[@]}"
+  find_main_window
+  close_main
+  [[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == "$(printf '"%s" "%s" "%s"' ${options#*:})" ]] ||
+    fail "${options%%:*} saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
+done
+
+step "four arguments: Invalid Parameters, centred on the screen, the end, and the first three saved"
+reserve_top_panel
 start_app 7 0 3 4
 BOX=$(window_titled Pacequill 10)
+expect_centred_on_screen "$BOX"
 for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
   if [[ $id != "$BOX" ]] && xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$'; then
     fail "the main window shows behind the message"

@@ -16,7 +16,9 @@ step "the server's first stream starts slowly; start it once"
 play work.wav >/dev/null
 
 step "our chimes play to their end; a broken and a missing file give the bell"
-printf 'RIFF\x04\x00\x00\x00WAVEjunk' >broken.wav
+export XDG_DATA_HOME=$TEST_DESKTOP_DIR/data
+mkdir -p "$XDG_DATA_HOME/pacequill/sounds"
+printf 'RIFF\x04\x00\x00\x00WAVEjunk' >"$XDG_DATA_HOME/pacequill/sounds/broken.wav"
 start_recording sounds.wav
 for sound in break.wav:1.6 work.wav:1.3 done.wav:2.2 broken.wav:0 missing.wav:0; do
   taken=$(play "${sound%%:*}")

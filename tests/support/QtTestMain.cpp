@@ -1,10 +1,18 @@
 // Runs GoogleTest inside a headless Qt application.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
+
+// Two screens side by side, as many desks have, so that a window's place is tested across
+// them: the first is the offscreen platform's own default screen.
+constexpr const char* kScreens = R"({"screens": [
+  {"name": "Left", "x": 0, "y": 0, "width": 800, "height": 800},
+  {"name": "Right", "x": 800, "y": 0, "width": 1024, "height": 768}]})";
 
 // The offscreen platform has no native windows and no notification area; its notes about
 // that say nothing about the program.
@@ -21,7 +29,18 @@ void QuietAboutOffscreenLimits(QtMsgType type, const QMessageLogContext& context
 
 int main(int argc, char* argv[]) {
   qInstallMessageHandler(QuietAboutOffscreenLimits);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  char screens[] = "/tmp/pacequill-screens-XXXXXX";
+  const int screensFile = mkstemp(screens);
+  if (screensFile >= 0) {
+    close(screensFile);
+    QFile file(screens);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(kScreens);
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens);
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
     char runtime[] = "/tmp/pacequill-tests-XXXXXX";
@@ -31,6 +50,9 @@ int main(int argc, char* argv[]) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  if (screensFile >= 0) {
+    unlink(screens);
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }

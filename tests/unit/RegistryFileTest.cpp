@@ -21,7 +21,8 @@ TEST(RegistryFileTest, EveryTypeSurvivesARoundTrip) {
       Value("Text", RegSz, TextData("say \"hi\" to C:\\path, Grüße €")),
       Value("Empty text", RegSz, TextData("")),
       Value("Two lines", RegSz, TextData("one\r\ntwo")),
-      Value("No terminator", RegSz, {'a', 0}),
+      Value("No terminator", RegSz, {'a'}),
+      Value("Nulls inside", RegSz, {'a', 0, 'b', 0}),
       Value("Number", RegDword, {0x0a, 0, 0, 0}),
       Value("Negative", RegDword, {0xff, 0xff, 0xff, 0xff}),
       Value("Short number", RegDword, {1, 2}),
@@ -29,12 +30,12 @@ TEST(RegistryFileTest, EveryTypeSurvivesARoundTrip) {
       Value("Binary", RegBinary, longBinary),
       Value("Empty binary", RegBinary, {}),
       Value("Quad", RegQword, {1, 2, 3, 4, 5, 6, 7, 8}),
-      Value("Several", RegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}),
+      Value("Several", RegMultiSz, {'a', 0, 'b', 0, 0}),
       Value("Big endian", 5, {0, 0, 0, 1}),
       Value("", RegSz, TextData("the default value")),
   };
   for (const RegistryValue& value : values) {
-    RegistryFile::SetValue(key, value);
+    key.Set(value);
   }
 
   const std::string text = file.Serialise();
@@ -44,7 +45,7 @@ TEST(RegistryFileTest, EveryTypeSurvivesARoundTrip) {
   const RegistryKey* readKey = read->FindKey(kKey);
   ASSERT_NE(readKey, nullptr);
   for (const RegistryValue& value : values) {
-    const RegistryValue* found = RegistryFile::FindValue(*readKey, value.name);
+    const RegistryValue* found = readKey->Find(value.name);
     ASSERT_NE(found, nullptr) << value.name;
     EXPECT_EQ(found->type, value.type) << value.name;
     EXPECT_EQ(found->data, value.data) << value.name;
@@ -55,9 +56,9 @@ TEST(RegistryFileTest, EveryTypeSurvivesARoundTrip) {
 TEST(RegistryFileTest, WritesWhatAPersonCanRead) {
   RegistryFile file;
   RegistryKey& key = file.CreateKey(kKey);
-  RegistryFile::SetValue(key, Value("Left", RegDword, {100, 0, 0, 0}));
-  RegistryFile::SetValue(key, Value("Work", RegSz, TextData("25")));
-  RegistryFile::SetValue(key, Value("Path", RegSz, TextData("C:\\\"x\"")));
+  key.Set(Value("Left", RegDword, {100, 0, 0, 0}));
+  key.Set(Value("Work", RegSz, TextData("25")));
+  key.Set(Value("Path", RegSz, TextData("C:\\\"x\"")));
   EXPECT_EQ(file.Serialise(),
             "Windows Registry Editor Version 5.00\n"
             "\n"
@@ -94,16 +95,16 @@ TEST(RegistryFileTest, ReadsHandWrittenFiles) {
   ASSERT_TRUE(file) << error;
   const RegistryKey* key = file->FindKey(kKey);
   ASSERT_NE(key, nullptr);
-  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "WORK")->data), "25");
-  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "Quote")->data), "a \"b\" c\\");
-  EXPECT_EQ(RegistryFile::FindValue(*key, "Left")->data, (std::vector<uint8_t>{100, 0, 0, 0}));
-  const RegistryValue* expand = RegistryFile::FindValue(*key, "Expand");
+  EXPECT_EQ(TextUpToNull(key->Find("WORK")->data), "25");
+  EXPECT_EQ(TextUpToNull(key->Find("Quote")->data), "a \"b\" c\\");
+  EXPECT_EQ(key->Find("Left")->data, (std::vector<uint8_t>{100, 0, 0, 0}));
+  const RegistryValue* expand = key->Find("Expand");
   EXPECT_EQ(expand->type, static_cast<uint32_t>(RegExpandSz));
   EXPECT_EQ(TextUpToNull(expand->data), "%HO");
-  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*key, "")->data), "default");
+  EXPECT_EQ(TextUpToNull(key->Find("")->data), "default");
   const RegistryKey* other = file->FindKey("HKEY_CURRENT_USER\\Software\\Other");
   ASSERT_NE(other, nullptr);
-  EXPECT_EQ(TextUpToNull(RegistryFile::FindValue(*other, "Keep")->data), "me");
+  EXPECT_EQ(TextUpToNull(other->Find("Keep")->data), "me");
   EXPECT_TRUE(file->KeyExists("HKEY_CURRENT_USER\\Software\\Fennimark"));
   EXPECT_FALSE(file->KeyExists("HKEY_CURRENT_USER\\Software\\Fenni"));
 }
@@ -120,10 +121,53 @@ TEST(RegistryFileTest, ReadsTheRegistryEditorsUtf16Files) {
   for (const std::string& text : {utf8, utf16}) {
     const std::optional<RegistryFile> file = RegistryFile::Parse(text);
     ASSERT_TRUE(file);
-    EXPECT_EQ(
-        TextUpToNull(RegistryFile::FindValue(*file->FindKey("HKEY_CURRENT_USER\\A"), "Name")->data),
-        "Zoë");
+    EXPECT_EQ(TextUpToNull(file->FindKey("HKEY_CURRENT_USER\\A")->Find("Name")->data), "Zoë");
   }
+}
+
+TEST(RegistryFileTest, TextsAreHeldAsTheir8BitCharactersWhateverTheLineWroteThem) {
+  // The registry editor writes texts that a quoted line cannot hold as UTF-16LE hex.
+  const std::optional<RegistryFile> file = RegistryFile::Parse(
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n"
+      "\"Quoted\"=\"abc\"\n"
+      "\"Hex\"=hex(1):61,00,62,00,63,00,00,00\n"
+      "\"Expand\"=hex(2):25,00,e9,00,25,00,00,00\n"
+      "\"Several\"=hex(7):61,00,00,00,62,00,00,00,00,00\n");
+  ASSERT_TRUE(file);
+  const RegistryKey* key = file->FindKey("HKEY_CURRENT_USER\\A");
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> data;
+  };
+  for (const Case& c :
+       {Case{"Quoted", {'a', 'b', 'c', 0}}, Case{"Hex", {'a', 'b', 'c', 0}},
+        Case{"Expand", {'%', 0xC3, 0xA9, '%', 0}}, Case{"Several", {'a', 0, 'b', 0, 0}}}) {
+    EXPECT_EQ(key->Find(c.name)->data, c.data) << c.name;
+  }
+}
+
+TEST(RegistryFileTest, RepeatedSectionsAndValuesMergeWithoutRegardToCase) {
+  std::string text = "Windows Registry Editor Version 5.00\n";
+  for (int i = 0; i < 300; ++i) {
+    text += "[HKEY_CURRENT_USER\\K" + std::to_string(i) +
+            "]\n\"V\"=dword:" + std::to_string(i % 10) + "\n";
+  }
+  text +=
+      "[hkey_current_user\\k7]\n\"v\"=\"replaced\"\n\"W\"=\"added\"\n"
+      "[HKEY_CURRENT_USER\\K8]\n\"W\"=\"first\"\n\"w\"=\"second\"\n";
+  const std::optional<RegistryFile> file = RegistryFile::Parse(text);
+  ASSERT_TRUE(file);
+  const RegistryKey* seven = file->FindKey("HKEY_CURRENT_USER\\K7");
+  ASSERT_NE(seven, nullptr);
+  ASSERT_EQ(seven->Values().size(), 2u);
+  EXPECT_EQ(seven->Values()[0].name, "V") << "a replaced value keeps its place and name";
+  EXPECT_EQ(TextUpToNull(seven->Values()[0].data), "replaced");
+  EXPECT_EQ(TextUpToNull(seven->Find("w")->data), "added");
+  EXPECT_EQ(TextUpToNull(file->FindKey("hkey_current_user\\K8")->Find("W")->data), "second");
+  EXPECT_EQ(DwordValue(file->FindKey("HKEY_CURRENT_USER\\K299")->Find("V")->data), 9u);
+  const std::string written = file->Serialise();
+  EXPECT_EQ(written.find("[hkey_current_user"), std::string::npos) << "one section per key";
+  EXPECT_EQ(RegistryFile::Parse(written)->Serialise(), written);
 }
 
 TEST(RegistryFileTest, RejectsWhatItCannotRead) {

@@ -1,14 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "Exceptions.h"
 #include "Registry.h"
+#include "UnprivilegedRun.h"
 
 namespace {
 
@@ -23,6 +30,14 @@ class RegistryTest : public ::testing::Test {
   void Write(const std::string& contents) const {
     QDir().mkpath(folder_.path() + "/pacequill");
     std::ofstream(Path(), std::ios::binary) << contents;
+  }
+
+  std::string Folder() const { return folder_.path().toStdString() + "/pacequill"; }
+
+  static unsigned ModeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
   }
 
   std::string Read(const std::string& path) const {
@@ -57,6 +72,7 @@ TEST_F(RegistryTest, AMissingFileOrKeyOpensOnlyWhenCreated) {
   EXPECT_FALSE(registry.OpenKey(kKey, false));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Path())));
   ASSERT_TRUE(registry.OpenKey(kKey, true));
+  registry.CloseKey();
   EXPECT_NE(Read(Path()).find(kSection), std::string::npos);
   EXPECT_TRUE(TRegistry(Path()).OpenKey(kKey, false));
   EXPECT_FALSE(TRegistry(Path()).OpenKey("Software\\Other", false));
@@ -99,9 +115,15 @@ TEST_F(RegistryTest, TextsAreReadUnexpandedUpToTheFirstNull) {
 }
 
 TEST_F(RegistryTest, WrongTypesAndLongDataGiveTheRegistryErrors) {
+  // Texts are counted in 8-bit characters with their null: "100" is four bytes, as a
+  // number is, so it is of the wrong type; "1000" is five and too long to be read.
   TRegistry registry = OpenWith(
       "\"Five\"=\"5\"\n"
       "\"Hundred\"=\"100\"\n"
+      "\"Letters\"=\"abc\"\n"
+      "\"Empty\"=\"\"\n"
+      "\"Thousand\"=\"1000\"\n"
+      "\"Wide\"=hex(1):31,00,30,00,00,00\n"
       "\"Long\"=hex(4):01,02,03,04,05\n"
       "\"Quad\"=hex(b):01,00,00,00,00,00,00,00\n"
       "\"Bytes\"=hex:01,02\n"
@@ -112,7 +134,11 @@ TEST_F(RegistryTest, WrongTypesAndLongDataGiveTheRegistryErrors) {
   };
   const Case cases[] = {
       {[&] { registry.ReadInteger("Five"); }, "Invalid data type for 'Five'"},
-      {[&] { registry.ReadInteger("Hundred"); }, "Failed to get data for 'Hundred'"},
+      {[&] { registry.ReadInteger("Hundred"); }, "Invalid data type for 'Hundred'"},
+      {[&] { registry.ReadInteger("Letters"); }, "Invalid data type for 'Letters'"},
+      {[&] { registry.ReadInteger("Empty"); }, "Invalid data type for 'Empty'"},
+      {[&] { registry.ReadInteger("Thousand"); }, "Failed to get data for 'Thousand'"},
+      {[&] { registry.ReadInteger("Wide"); }, "Invalid data type for 'Wide'"},
       {[&] { registry.ReadInteger("Long"); }, "Failed to get data for 'Long'"},
       {[&] { registry.ReadInteger("Quad"); }, "Failed to get data for 'Quad'"},
       {[&] { registry.ReadInteger("Bytes"); }, "Invalid data type for 'Bytes'"},
@@ -133,6 +159,7 @@ TEST_F(RegistryTest, KeysAndValuesOfOthersAreKept) {
   TRegistry registry(Path());
   ASSERT_TRUE(registry.OpenKey(kKey, true));
   registry.WriteString("Work", "25");
+  registry.CloseKey();
   const std::string written = Read(Path());
   EXPECT_NE(written.find("[HKEY_CURRENT_USER\\Software\\Other]\n"
                          "\"Theirs\"=hex(b):01,00,00,00,00,00,00,00\n"),
@@ -141,68 +168,219 @@ TEST_F(RegistryTest, KeysAndValuesOfOthersAreKept) {
             std::string::npos);
 }
 
-TEST_F(RegistryTest, TheFileAndItsFolderAreTheOwnersOnly) {
+TEST_F(RegistryTest, ANewFileAndFolderAreTheOwnersOnlyAndExistingModesAreKept) {
+  struct Case {
+    unsigned folderBefore;  // 0: no folder yet
+    unsigned fileBefore;    // 0: no file yet
+    unsigned folderAfter;
+    unsigned fileAfter;
+  };
+  for (const Case c : {Case{0, 0, 0700, 0600}, Case{0755, 0, 0755, 0600},
+                       Case{0750, 0640, 0750, 0640}, Case{0700, 0604, 0700, 0604}}) {
+    QDir(QString::fromStdString(Folder())).removeRecursively();
+    if (c.folderBefore != 0) {
+      ASSERT_EQ(mkdir(Folder().c_str(), c.folderBefore), 0);
+      ASSERT_EQ(chmod(Folder().c_str(), c.folderBefore), 0);
+    }
+    if (c.fileBefore != 0) {
+      Write(std::string(kHeader) + kSection + "\"Work\"=\"10\"\n");
+      ASSERT_EQ(chmod(Path().c_str(), c.fileBefore), 0);
+    }
+    TRegistry registry(Path());
+    ASSERT_TRUE(registry.OpenKey(kKey, true));
+    registry.WriteString("Work", "25");
+    registry.CloseKey();
+    EXPECT_EQ(ModeOf(Folder()), c.folderAfter) << std::oct << c.folderBefore << " " << c.fileBefore;
+    EXPECT_EQ(ModeOf(Path()), c.fileAfter) << std::oct << c.folderBefore << " " << c.fileBefore;
+    EXPECT_NE(Read(Path()).find("\"Work\"=\"25\""), std::string::npos);
+  }
+}
+
+TEST_F(RegistryTest, APathThatCannotHoldTheFileFailsTheFirstWriteEvenForRoot) {
+  // Below a regular file no folder can be made, and /proc/self takes no new file.
+  Write("not a folder");
+  for (const std::string& path : {Path() + "/user.reg", std::string("/proc/self/user.reg")}) {
+    TRegistry registry(path);
+    EXPECT_FALSE(registry.OpenKey(kKey, true)) << path;
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
+    EXPECT_EQ(ErrorOf([&] { registry.CloseKey(); }), "no error");
+  }
+  EXPECT_EQ(Read(Path()), "not a folder");
+}
+
+TEST_F(RegistryTest, ARecordWithoutWriteAccessIsNeitherLoadedNorRewritten) {
+  if (RanAsUnprivilegedUser()) {
+    return;
+  }
+  const std::string before = std::string(kHeader) + kSection + "\"Work\"=\"10\"\n";
+  struct Case {
+    const char* what;
+    unsigned folderMode;
+    unsigned fileMode;
+  };
+  for (const Case c : {Case{"a read-only file", 0700, 0400}, Case{"a read-only folder", 0500, 0600},
+                       Case{"both", 0500, 0400}}) {
+    chmod(Folder().c_str(), 0700);
+    Write(before);
+    ASSERT_EQ(chmod(Path().c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(Folder().c_str(), c.folderMode), 0);
+
+    TRegistry load(Path());
+    EXPECT_FALSE(load.OpenKey(kKey, false)) << c.what;
+    TRegistry save(Path());
+    EXPECT_FALSE(save.OpenKey(kKey, true)) << c.what;
+    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
+        << c.what;
+    save.CloseKey();
+
+    EXPECT_EQ(ModeOf(Path()), c.fileMode) << c.what;
+    EXPECT_EQ(ModeOf(Folder()), c.folderMode) << c.what;
+    EXPECT_EQ(Read(Path()), before) << c.what;
+    EXPECT_EQ(QDir(QString::fromStdString(Folder())).entryList(QDir::Files).size(), 1) << c.what;
+  }
+  chmod(Folder().c_str(), 0700);
+}
+
+TEST_F(RegistryTest, AFolderThatBecomesReadOnlyFailsTheSaveAndKeepsTheFile) {
+  if (RanAsUnprivilegedUser()) {
+    return;
+  }
+  const std::string before = std::string(kHeader) + kSection + "\"Work\"=\"10\"\n";
+  Write(before);
   TRegistry registry(Path());
   ASSERT_TRUE(registry.OpenKey(kKey, true));
   registry.WriteString("Work", "25");
-  struct stat file {};
-  struct stat folder {};
-  ASSERT_EQ(stat(Path().c_str(), &file), 0);
-  ASSERT_EQ(stat((folder_.path().toStdString() + "/pacequill").c_str(), &folder), 0);
-  EXPECT_EQ(file.st_mode & 0777, 0600u);
-  EXPECT_EQ(folder.st_mode & 0777, 0700u);
-}
-
-TEST_F(RegistryTest, AFolderThatCannotBeWrittenFailsTheWriteAndKeepsTheFile) {
-  // /proc/self refuses new files even to root.
-  TRegistry procfs("/proc/self/user.reg");
-  EXPECT_FALSE(procfs.OpenKey(kKey, true));
-  EXPECT_EQ(ErrorOf([&] { procfs.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
-
-  const std::string before = std::string(kHeader) + kSection + "\"Work\"=\"10\"\n";
-  Write(before);
-  const std::string folder = folder_.path().toStdString() + "/pacequill";
-  TRegistry registry(Path());
-  ASSERT_TRUE(registry.OpenKey(kKey, true));
-  ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
-  if (geteuid() != 0) {
-    EXPECT_EQ(ErrorOf([&] { registry.WriteString("Work", "25"); }),
-              "Failed to set data for 'Work'");
-    EXPECT_EQ(registry.ReadString("Work"), "10");
-  }
-  chmod(folder.c_str(), 0700);
+  registry.WriteString("Break", "5");
+  ASSERT_EQ(chmod(Folder().c_str(), 0500), 0);
+  EXPECT_EQ(ErrorOf([&] { registry.CloseKey(); }), "Failed to set data for 'Work'");
+  chmod(Folder().c_str(), 0700);
   EXPECT_EQ(Read(Path()), before);
 }
 
-TEST_F(RegistryTest, AWriteCutShortLeavesTheOldFileWhole) {
+TEST_F(RegistryTest, ASaveWritesTheFileOnceAndRemovesWhatAKilledSaveLeft) {
   const std::string before = std::string(kHeader) + kSection + "\"TotalWork\"=\"3725\"\n";
   Write(before);
-  // What a crash in the middle of a write leaves behind: a half-written temporary file.
-  std::ofstream(Path() + ".tmp-Ab12Cd", std::ios::binary) << "Windows Registry Editor Ver";
+  // What a kill in the middle of a save leaves behind: a half-written temporary file.
+  const std::string left = Path() + ".tmp-Ab12Cd";
+  std::ofstream(left, std::ios::binary) << "Windows Registry Editor Ver";
+  const std::string others[] = {Folder() + "/user.reg.tmp-notours", Folder() + "/other.tmp-Ab12Cd"};
+  for (const std::string& other : others) {
+    std::ofstream(other) << "keep";
+  }
 
   TRegistry registry(Path());
   ASSERT_TRUE(registry.OpenKey(kKey, false));
   EXPECT_EQ(registry.ReadString("TotalWork"), "3725");
   registry.WriteString("TotalWork", "3726");
-  EXPECT_EQ(TRegistry(Path()).OpenKey(kKey, false), true);
-  EXPECT_NE(Read(Path()).find("\"TotalWork\"=\"3726\""), std::string::npos);
-  EXPECT_EQ(Read(Path() + ".tmp-Ab12Cd"), "Windows Registry Editor Ver");
+  registry.WriteString("Work", "25");
+  EXPECT_EQ(Read(Path()), before) << "nothing reaches the file before the key is closed";
+  registry.CloseKey();
+  const std::string after = Read(Path());
+  EXPECT_NE(after.find("\"TotalWork\"=\"3726\"\n\"Work\"=\"25\"\n"), std::string::npos) << after;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(left)));
+  for (const std::string& other : others) {
+    EXPECT_EQ(Read(other), "keep") << other;
+  }
 }
 
-TEST_F(RegistryTest, AFileThatCannotBeParsedIsKeptAsideAndNeverOverwritten) {
-  const std::string garbage = "TotalWork=123456 (edited by hand)\n";
-  Write(garbage);
-  TRegistry registry(Path());
-  EXPECT_FALSE(registry.OpenKey(kKey, false));
-  ASSERT_TRUE(registry.SetAsidePath());
-  EXPECT_NE(registry.SetAsidePath()->find("/pacequill/user.reg.bad-"), std::string::npos);
-  EXPECT_EQ(Read(*registry.SetAsidePath()), garbage);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(Path())));
+TEST_F(RegistryTest, AnythingButARegularFileIsNeitherOpenedNorReplaced) {
+  QDir().mkpath(QString::fromStdString(Folder()));
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    mode_t type;
+  };
+  const Case cases[] = {
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0); }, S_IFIFO},
+      {"a folder", [&] { ASSERT_EQ(mkdir(Path().c_str(), 0700), 0); }, S_IFDIR},
+      {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", Path().c_str()), 0); },
+       S_IFLNK},
+      {"a socket",
+       [&] {
+         const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(Path().size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, Path().c_str());
+         ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         close(listening);
+       },
+       S_IFSOCK},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(QString::fromStdString(Path()));
+    QDir().rmdir(QString::fromStdString(Path()));
+    c.make();
+    // A blocked open would never return: the test then opens the pipe's other end itself,
+    // as often as needed, so as to end with a failure instead of hanging.
+    auto attempt = std::async(std::launch::async, [&] {
+      TRegistry load(Path());
+      const bool loaded = load.OpenKey(kKey, false);
+      TRegistry save(Path());
+      const bool created = save.OpenKey(kKey, true);
+      std::string error = ErrorOf([&] {
+        save.WriteInteger("Left", 1);
+        save.CloseKey();
+      });
+      return std::make_tuple(loaded, created, error);
+    });
+    if (attempt.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << c.what << ": the store waits on it";
+      while (attempt.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        close(open(Path().c_str(), O_WRONLY | O_NONBLOCK));
+      }
+    }
+    const auto [loaded, created, error] = attempt.get();
+    EXPECT_FALSE(loaded) << c.what;
+    EXPECT_FALSE(created) << c.what;
+    EXPECT_EQ(error, "Failed to set data for 'Left'") << c.what;
+    struct stat status {};
+    ASSERT_EQ(lstat(Path().c_str(), &status), 0) << c.what;
+    EXPECT_EQ(status.st_mode & S_IFMT, c.type) << c.what << " is left as it was";
+  }
+}
 
-  ASSERT_TRUE(registry.OpenKey(kKey, true));
-  registry.WriteString("TotalWork", "0");
-  EXPECT_EQ(Read(*registry.SetAsidePath()), garbage);
-  EXPECT_NE(Read(Path()).find("\"TotalWork\"=\"0\""), std::string::npos);
+// A record padded with comment lines to this many bytes.
+std::string RecordOfSize(size_t size) {
+  std::string record = std::string(kHeader) + kSection + "\"TotalWork\"=\"3725\"\n";
+  while (record.size() + 2 <= size) {
+    record += "; " + std::string(std::min<size_t>(size - record.size() - 3, 100), 'x') + "\n";
+  }
+  record.resize(size, '\n');
+  return record;
+}
+
+TEST_F(RegistryTest, AFileThatCannotBeParsedOrIsTooLargeIsKeptAsideAndNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::string contents;
+  };
+  const Case cases[] = {{"damaged", "TotalWork=123456 (edited by hand)\n"},
+                        {"too large", RecordOfSize(TRegistry::kFileSizeLimit + 1)}};
+  for (const Case& c : cases) {
+    QDir(QString::fromStdString(Folder())).removeRecursively();
+    Write(c.contents);
+    TRegistry registry(Path());
+    EXPECT_FALSE(registry.OpenKey(kKey, false)) << c.what;
+    ASSERT_TRUE(registry.SetAsidePath()) << c.what;
+    EXPECT_NE(registry.SetAsidePath()->find("/pacequill/user.reg.bad-"), std::string::npos);
+    EXPECT_EQ(Read(*registry.SetAsidePath()), c.contents) << c.what;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path()))) << c.what;
+
+    ASSERT_TRUE(registry.OpenKey(kKey, true));
+    registry.WriteString("TotalWork", "0");
+    registry.CloseKey();
+    EXPECT_EQ(Read(*registry.SetAsidePath()), c.contents) << c.what;
+    EXPECT_NE(Read(Path()).find("\"TotalWork\"=\"0\""), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(RegistryTest, AFileOfTheLimitsSizeIsRead) {
+  Write(RecordOfSize(TRegistry::kFileSizeLimit));
+  TRegistry registry(Path());
+  ASSERT_TRUE(registry.OpenKey(kKey, false));
+  EXPECT_EQ(registry.ReadString("TotalWork"), "3725");
+  EXPECT_FALSE(registry.SetAsidePath());
 }
 
 TEST_F(RegistryTest, WritingWithNoKeyOpenFails) {

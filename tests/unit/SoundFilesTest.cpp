@@ -30,17 +30,45 @@ TEST(SoundFilesTest, WhatIsNotAWaveFileHasNoLength) {
   EXPECT_FALSE(WaveDuration(folder.path().toStdString() + "/absent.wav"));
 }
 
-TEST(SoundFilesTest, ABareNameIsLookedUpInTheWorkingFolderFirst) {
-  QTemporaryDir folder;
-  const QString saved = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  std::ofstream("mine.wav") << "x";
-  EXPECT_EQ(FindSoundFile("mine.wav"), folder.path().toStdString() + "/mine.wav");
-  EXPECT_EQ(FindSoundFile("surely-absent.wav"), "");
-  EXPECT_EQ(FindSoundFile(folder.path().toStdString() + "/mine.wav"),
-            folder.path().toStdString() + "/mine.wav");
-  EXPECT_EQ(SoundFolders().front(), folder.path().toStdString());
-  QDir::setCurrent(saved);
+TEST(SoundFilesTest, ABareNameIsTheUsersOwnSoundFirstThenOursAndNeverOneInTheWorkingFolder) {
+  QTemporaryDir working;
+  QTemporaryDir dataHome;
+  const QString savedFolder = QDir::currentPath();
+  const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+  const std::string mine = dataHome.path().toStdString() + "/pacequill/sounds";
+  QDir().mkpath(QString::fromStdString(mine));
+  for (const char* name : {"planted.wav", "break.wav", "work.wav"}) {
+    std::ofstream(working.path().toStdString() + "/" + name) << "x";
+  }
+  std::ofstream(mine + "/work.wav") << "x";
+  std::ofstream(mine + "/own.wav") << "x";
+
+  struct Case {
+    const char* name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"own.wav", mine + "/own.wav"},
+      {"work.wav", mine + "/work.wav"},
+      {"planted.wav", ""},
+      {"surely-absent.wav", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindSoundFile(c.name), c.found) << c.name;
+  }
+  const std::string ours = FindSoundFile("break.wav");
+  EXPECT_NE(ours.find("/share/pacequill/sounds/break.wav"), std::string::npos) << ours;
+  EXPECT_EQ(FindSoundFile(working.path().toStdString() + "/planted.wav"),
+            working.path().toStdString() + "/planted.wav")
+      << "a name with a folder is taken as it is";
+
+  qputenv("XDG_DATA_HOME", "relative/is/ignored");
+  EXPECT_EQ(SoundFolders().front(),
+            QDir::homePath().toStdString() + "/.local/share/pacequill/sounds");
+  QDir::setCurrent(savedFolder);
+  qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 }  // namespace
