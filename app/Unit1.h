@@ -74,6 +74,8 @@ class TForm1 : public TMainForm {
   void TimerBreakTimer();
   void TimerWorkLongerTimer();
   void btnPauseClick();
+  void btnResetClick();
+  void About1Click();
 
   // The outer rectangle of the window, as the settings keep it.
   WindowPlacement& Placement() { return *placement_; }
@@ -88,8 +90,9 @@ class TForm1 : public TMainForm {
   void SetClockText(const std::string& text);
   void SetWindowTitle(TitlePhase phase);
 
-  // Starting a period ends any other period and any pause in force, so that one period
-  // timer at most runs and a later Resume never starts a second one.
+  // Starting a period ends any other period and a pause that holds one, so that one period
+  // timer at most runs and a later Resume never starts a second one. A pause given while
+  // nothing ran holds nothing and stays.
   void EndOtherPeriodsThan(TTimer* starting);
 
  protected:
