@@ -97,6 +97,8 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   Memo1->setGeometry(16, 176, 465, 129);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to OK, as in any dialog, instead of typing a tab.
+  Memo1->setTabChangesFocus(true);
 
   OKButton = new TButton("OK", this);
   OKButton->setGeometry(207, 340, 75, 25);
