@@ -85,6 +85,8 @@ class TForm1 : public TMainForm {
   void SetBreakCommand(bool enabled);
   void SetPauseCommand(bool enabled);
   void SetPauseCaption(const char* caption);
+  // The three numbers can be changed only while no period runs.
+  void SetEditBoxes(bool enabled);
 
   void SetStatusWord(StatusWord word);
   void SetClockText(const std::string& text);
@@ -106,7 +108,6 @@ class TForm1 : public TMainForm {
   void EditChange(TEdit* box);
   static void FilterDigits(char& key);
   void ShowStatusLine();
-  void SetEditBoxes(bool enabled);
   void TakeCommandLine();
   void EndWorkPeriod();
 

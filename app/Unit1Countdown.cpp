@@ -36,6 +36,8 @@ void TForm1::btnBreakClick() {
   SetWorkCommand(true);
   SetPauseCommand(true);
   SetBreakCommand(false);
+  // Locked already, unless a reset answered over the break prompt released them.
+  SetEditBoxes(false);
   TimerBreak->SetEnabled(true);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.BreakMinutes);
   SetStatusWord(StatusWord::TakingABreak);

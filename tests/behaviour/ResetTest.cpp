@@ -235,6 +235,52 @@ TEST_F(ResetTest, FromTheTrayOverTheBreakPromptThenTakeABreak) {
   EXPECT_TRUE(Form1->Reset1->isEnabled());
 }
 
+// A reset answered over a prompt releases the numbers; whatever period the prompt then
+// starts locks them again, so they cannot change under a running period.
+struct PromptAnswer {
+  const char* name;
+  bool afterABreak;
+  const char* button;
+};
+
+class ResetOverAPromptTest : public ResetTest,
+                             public ::testing::WithParamInterface<PromptAnswer> {};
+
+TEST_P(ResetOverAPromptTest, ThePeriodThatThePromptStartsLocksTheNumbers) {
+  Start({"1", "1", "3"});
+  if (GetParam().afterABreak) {
+    answers().Press<TBreakTime>("Take a break now");
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 60);
+  }
+  answers().Then("reset from the tray, then answer the prompt", [this](QWidget* prompt) {
+    answers().Press<TResetWarning>("Yes");
+    Form1->Reset1->trigger();
+    EXPECT_TRUE(Form1->Edit1->isEnabled());
+    ModalAnswers::PressOn(prompt, prompt->metaObject()->className(), GetParam().button);
+  });
+  if (GetParam().afterABreak) {
+    Ticks(Form1->TimerBreak, 60);
+  } else {
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 60);
+  }
+  EXPECT_TRUE(answers().AllAnswered());
+  EXPECT_EQ(RunningPeriodTimers(*Form1), 1);
+  for (TEdit* box : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+    EXPECT_FALSE(box->isEnabled());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetOverAPromptTest,
+                         ::testing::Values(PromptAnswer{"TakeABreakNow", false, "Take a break now"},
+                                           PromptAnswer{"WorkALittleLonger", false,
+                                                        "Work a little longer"},
+                                           PromptAnswer{"SkipBreak", false, "Skip break"},
+                                           PromptAnswer{"LongerBreak", true, "Longer Break"},
+                                           PromptAnswer{"WorkNow", true, "Work now"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Only the two buttons answer: Escape does nothing, Enter and Space press the focused
 // button, which is "No" when the warning opens.
 struct KeyCase {
