@@ -150,6 +150,7 @@ TEST_F(AboutTest, AnAddressThatCannotBeOpenedShowsNothingAndTheWindowStays) {
 }
 
 struct AddressCase {
+  const char* name;
   const char* hint;
   bool opened;
 };
@@ -167,13 +168,19 @@ TEST_P(AboutAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, AboutAddressTest,
-    ::testing::Values(
-        AddressCase{"https://example.org/a?b=c#d", true}, AddressCase{"http://example.org", true},
-        AddressCase{"HTTPS://EXAMPLE.ORG/", true}, AddressCase{"file:///etc/passwd", false},
-        AddressCase{"/usr/bin/xterm", false}, AddressCase{"xterm -e sh", false},
-        AddressCase{"javascript:alert(1)", false}, AddressCase{"ftp://example.org/", false},
-        AddressCase{"mailto:someone@example.org", false}, AddressCase{"https://", false},
-        AddressCase{"http://exa mple.org/", false}, AddressCase{"", false}));
+    ::testing::Values(AddressCase{"Https", "https://example.org/a?b=c#d", true},
+                      AddressCase{"Http", "http://example.org", true},
+                      AddressCase{"CapitalScheme", "HTTPS://EXAMPLE.ORG/", true},
+                      AddressCase{"File", "file:///etc/passwd", false},
+                      AddressCase{"Path", "/usr/bin/xterm", false},
+                      AddressCase{"Command", "xterm -e sh", false},
+                      AddressCase{"Script", "javascript:alert(1)", false},
+                      AddressCase{"Ftp", "ftp://example.org/", false},
+                      AddressCase{"Mail", "mailto:someone@example.org", false},
+                      AddressCase{"NoHost", "https://", false},
+                      AddressCase{"Blank", "http://exa mple.org/", false},
+                      AddressCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutTest, OnlyTheCloseBoxAndOkCloseIt) {
   WithAboutWindow([](TAboutBox* about) {
