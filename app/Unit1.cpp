@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <QCloseEvent>
+#include <cstdio>
 
 #include "Application.h"
 #include "Conversion.h"
@@ -31,6 +31,12 @@ void TForm1::BindHandlers() {
   TimerWork->OnTimer = [this] { TimerWorkTimer(); };
   TimerBreak->OnTimer = [this] { TimerBreakTimer(); };
   TimerWorkLonger->OnTimer = [this] { TimerWorkLongerTimer(); };
+  Exit1->OnClick = [this] { Exit1Click(); };
+  ShowWindow1->OnClick = [this] { ShowWindow1Click(); };
+  Harrowin1->OnClick = [this] { Harrowin1Click(); };
+  CoolTrayIcon1->OnDblClick = [this] { CoolTrayIcon1DblClick(); };
+  CoolTrayIcon1->OnMouseEnter = [this] { CoolTrayIcon1BalloonHintShow(); };
+  CoolTrayIcon1->OnAreaGone = [this] { ComeBackFromTheTray(); };
 }
 
 void TForm1::FormCreate() {
@@ -74,6 +80,25 @@ void TForm1::FormCreate() {
 
 void TForm1::FormDestroy() {
   SaveSettingsRecord(SettingsRecordControls());
+}
+
+void TForm1::SaveNowAndThen() {
+  constexpr int32_t kSecondsBetweenSaves = 120;
+  if (Session.RunWorkSeconds % kSecondsBetweenSaves == 0) {
+    SaveQuietly();
+  }
+}
+
+void TForm1::FormProcessEnds() {
+  SaveQuietly();
+}
+
+void TForm1::SaveQuietly() {
+  try {
+    SaveSettingsRecord(SettingsRecordControls());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pacequill: the settings could not be saved: %s\n", error.what());
+  }
 }
 
 SettingsControls TForm1::SettingsRecordControls() {
@@ -157,9 +182,4 @@ void TForm1::FilterDigits(char& key) {
   if (key != '\b' && (key < '0' || key > '9')) {
     key = 0;
   }
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  event->accept();
-  Application->Terminate();
 }

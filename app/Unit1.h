@@ -59,6 +59,7 @@ class TForm1 : public TMainForm {
 
   void FormCreate() override;
   void FormDestroy() override;
+  void FormProcessEnds() override;
 
   void btnApplyClick();
   void Edit1Change();
@@ -76,6 +77,15 @@ class TForm1 : public TMainForm {
   void btnPauseClick();
   void btnResetClick();
   void About1Click();
+
+  void FormCloseQuery(bool& canClose) override;
+  void WMQuerySessionEnd(TWMQueryEndSession& message) override;
+  void WMSessionEnd(TWMEndSession& message) override;
+  void Exit1Click();
+  void CoolTrayIcon1DblClick();
+  void ShowWindow1Click();
+  void Harrowin1Click();
+  void CoolTrayIcon1BalloonHintShow();
 
   // The outer rectangle of the window, as the settings keep it.
   WindowPlacement& Placement() { return *placement_; }
@@ -97,9 +107,6 @@ class TForm1 : public TMainForm {
   // nothing ran holds nothing and stays.
   void EndOtherPeriodsThan(TTimer* starting);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void CreateComponents();
   SettingsControls SettingsRecordControls();
@@ -110,6 +117,15 @@ class TForm1 : public TMainForm {
   void ShowStatusLine();
   void TakeCommandLine();
   void EndWorkPeriod();
+  void BringWindowBack();
+  // A window hidden in a notification area that has gone could not be brought back: it
+  // comes back minimised, on the taskbar.
+  void ComeBackFromTheTray();
+  // While work is counted the record is saved every few minutes, so that a killed program
+  // or a power cut loses little of it.
+  void SaveNowAndThen();
+  // A save that nobody asked for reports its failure on standard error, never in a box.
+  void SaveQuietly();
 
   WindowPlacement* placement_ = nullptr;
 };

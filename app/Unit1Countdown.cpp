@@ -51,6 +51,7 @@ void TForm1::TimerWorkTimer() {
   SetClockText(ThreePartClock(Session.PeriodParts));
   ShowStatusLine();
   SetWindowTitle(TitlePhase::Working);
+  SaveNowAndThen();
   if (Session.PeriodSeconds != 0) {
     return;
   }

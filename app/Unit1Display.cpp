@@ -9,11 +9,13 @@ void TForm1::SetStatusWord(StatusWord word) {
   const Rgb colour = StatusWordColour(word);
   Label4->SetFontColour(QColor(colour.red, colour.green, colour.blue));
   Label4->SetCaption(StatusWordText(word));
+  CoolTrayIcon1->HintSourceChanged();
 }
 
 void TForm1::SetClockText(const std::string& text) {
   Session.ClockText = text;
   Label5->SetCaption(text);
+  CoolTrayIcon1->HintSourceChanged();
 }
 
 void TForm1::SetWindowTitle(TitlePhase phase) {

@@ -14,4 +14,5 @@ void TForm1::TimerWorkLongerTimer() {
   SetPauseCommand(true);
   SetBreakCommand(true);
   SetWorkCommand(false);
+  SaveNowAndThen();
 }

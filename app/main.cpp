@@ -1,25 +1,51 @@
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "ClockTexts.h"
 #include "ProgramIcon.h"
+#include "SessionManagerClient.h"
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
   // The command line as the process got it, before Qt takes out options of its own.
   const std::vector<std::string> arguments(argv, argv + argc);
+  const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
 
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("pacequill");
   QApplication::setDesktopFileName("pacequill");
-  QApplication::setWindowIcon(ProgramIcon());
   // Hiding the main window to the tray must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  SingleInstance instance(nullptr);
+  switch (instance.Claim()) {
+    case SingleInstance::Outcome::First:
+      break;
+    case SingleInstance::Outcome::OtherShown:
+      std::fprintf(stderr,
+                   "pacequill: already running; its window is shown, and the arguments given "
+                   "here are not applied\n");
+      return 0;
+    case SingleInstance::Outcome::OtherUnreached:
+      std::fprintf(stderr, "pacequill: already running, but it does not answer\n");
+      return 1;
+  }
+
+  QApplication::setWindowIcon(ProgramIcon());
   Application->Initialize(arguments);
   Application->SetTitle(ProgramTitle);
+  TerminationSignals terminationSignals([](int) { Application->EndSession(true); }, nullptr);
+  SessionManagerClient sessionManagerClient(sessionManager, arguments.front(), nullptr);
+  instance.OnShowRequested = [] {
+    if (Form1 != nullptr) {
+      Form1->ShowWindow1Click();
+    }
+  };
   Application->CreateForm(Form1);
   Application->Run();
   return 0;

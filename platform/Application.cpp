@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <cstdlib>
 
 #include "MessageBoxes.h"
 
@@ -11,6 +13,8 @@ TApplication theApplication;
 TApplication* Application = &theApplication;
 
 void TApplication::Initialize(std::vector<std::string> arguments) {
+  static const bool processEndWatched = std::atexit([] { Application->ProcessEnds(); }) == 0;
+  (void)processEndWatched;
   arguments_ = std::move(arguments);
   title_.clear();
   terminated_ = false;
@@ -50,10 +54,44 @@ void TApplication::DestroyMainForm() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  // Told while no loop runs, Qt would end every event loop started later at once, also
-  // that of an error box shown while the main window is destroyed.
   if (loopRunning_) {
     QCoreApplication::exit(0);
+    return;
+  }
+  // Told while no loop runs, Qt would end every event loop started later at once, also
+  // that of an error box shown while the main window is destroyed. So only the modal
+  // windows open now (a box shown while the main window is created) end, as cancelled.
+  while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    if (!modal->isVisible()) {
+      break;
+    }
+    modal->reject();
+  }
+}
+
+void TApplication::ProcessEnds() {
+  if (mainForm_ != nullptr) {
+    mainForm_->FormProcessEnds();
+  }
+}
+
+bool TApplication::QueryEndSession() {
+  if (mainForm_ == nullptr) {
+    return true;
+  }
+  TWMQueryEndSession message;
+  mainForm_->WMQuerySessionEnd(message);
+  return message.Result != 0;
+}
+
+void TApplication::EndSession(bool ends) {
+  if (mainForm_ != nullptr) {
+    TWMEndSession message;
+    message.EndSession = ends ? 1 : 0;
+    Dispatch([this, &message] { mainForm_->WMSessionEnd(message); });
+  }
+  if (ends) {
+    Terminate();
   }
 }
 

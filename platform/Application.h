@@ -43,11 +43,20 @@ class TApplication {
 
   void ShowException(const std::exception& error);
 
+  // The desktop session's question whether it may end, handed to the main window; returns
+  // its answer (true: the session may end).
+  bool QueryEndSession();
+  // The notice whether the session ends, handed to the main window. A session that ends
+  // also ends the message loop, as Terminate does.
+  void EndSession(bool ends);
+
   int ParamCount() const;
   std::string ParamStr(int index) const;
 
  private:
   void SetMainForm(TMainForm* form);
+  // The process ends without the message loop having ended.
+  void ProcessEnds();
 
   std::string title_;
   std::vector<std::string> arguments_;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "FrameButtons.h"
 #include "ScreenCentre.h"
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
@@ -23,6 +24,7 @@ void TForm::Close() {
 void TForm::MakePromptFrame() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
+  noFrameButtons_ = true;
 }
 
 void TForm::MakeDialogFrame() {
@@ -42,6 +44,10 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+  // The window is about to be mapped: the window manager reads its hints now.
+  if (noFrameButtons_) {
+    ShowNoFrameButtons(this);
+  }
   QDialog::showEvent(event);
   CentreOnScreen(this);
 }

@@ -28,4 +28,5 @@ class TForm : public QDialog {
 
  private:
   QAbstractButton* cancelButton_ = nullptr;
+  bool noFrameButtons_ = false;
 };

@@ -10,3 +10,10 @@ void ShowMessage(const std::string& text);
 
 // The error box: error icon, OK button.
 void ShowErrorBox(const std::string& text);
+
+enum class Confirmation { Yes, No, NoAnswer };
+
+// The confirmation box: a question icon, the caption "Confirm", Yes (the default) and No (the
+// Escape key's answer). Closed otherwise (its close box, Alt+F4, the end of the program) it
+// gives no answer.
+Confirmation AskConfirmation(const std::string& text);

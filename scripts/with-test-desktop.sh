@@ -2,6 +2,7 @@
 # Runs a command inside a private desktop: an Xvfb display with the openbox window manager,
 # a trayer notification area and a PulseAudio server whose only sink is a null sink.
 # Everything is stopped when the command ends; the command's exit status is returned.
+# With TEST_DESKTOP_TRAY=none the desktop has no notification area.
 #
 #   scripts/with-test-desktop.sh COMMAND [ARGUMENTS...]
 #
@@ -54,9 +55,11 @@ openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  --transparent false --tint 0x404040 >"$work/trayer.log" 2>&1 &
-pids+=($!)
+if [[ ${TEST_DESKTOP_TRAY:-} != none ]]; then
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+    --transparent false --tint 0x404040 >"$work/trayer.log" 2>&1 &
+  pids+=($!)
+fi
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -42,7 +42,5 @@ sleep 0.5
 [[ -z $(xdotool search --onlyvisible --name '^About Pacequill$' 2>/dev/null) ]] ||
   fail "the about window stays open"
 
-focus "$MAIN"
-xdotool key alt+F4
-wait_app_end 10
+exit_program
 echo "PASSED"

@@ -36,10 +36,8 @@ sleep 0.3
 [[ -z $(xdotool search --onlyvisible --name '^Congratulations!$' 2>/dev/null) ]] ||
   fail "the all-done window stays open"
 
-step "closing the main window ends the program and saves the record"
-focus "$MAIN"
-xdotool key alt+F4
-wait_app_end 10
+step "Exit ends the program and saves the record"
+exit_program
 cat "$SETTINGS"
 [[ $(saved_value TotalWork) == '"120"' ]] || fail "TotalWork is $(saved_value TotalWork)"
 [[ $(saved_value FirstRun) == '"no"' ]] || fail "FirstRun is $(saved_value FirstRun)"

@@ -8,6 +8,7 @@ export XDG_CONFIG_HOME=$TEST_DESKTOP_DIR/config
 SETTINGS=$XDG_CONFIG_HOME/pacequill/user.reg
 app_pid=
 recorder_pid=
+helper_pids=()  # other programs a scenario starts, stopped at its end
 
 fail() {
   echo "FAILED: $*" >&2
@@ -21,6 +22,10 @@ fail() {
 step() { echo "--- $*"; }
 
 cleanup() {
+  local pid
+  for pid in "${helper_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
   [[ -n $recorder_pid ]] && kill "$recorder_pid" 2>/dev/null || true
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -86,22 +91,70 @@ wait_title() {
   done
 }
 
-# Chooses an item of the tray icon's menu by its place among the enabled items.
-tray_menu_choose() {
-  local place=$1 icon= id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
-    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE; then
-      icon=$id
-    fi
+# The program's icon in the notification area, waiting for it.
+tray_icon() {
+  local limit=${1:-10} deadline=$((SECONDS + ${1:-10})) id
+  while true; do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE; then
+        echo "$id"
+        return 0
+      fi
+    done
+    ((SECONDS < deadline)) || fail "the tray icon is not in the notification area"
+    sleep 0.1
   done
-  [[ -n $icon ]] || fail "the tray icon is not in the notification area"
+}
+
+# Opens the tray icon's menu.
+tray_menu_open() {
+  local icon
+  icon=$(tray_icon)
   xdotool mousemove --window "$icon" 10 10 click 3
   sleep 0.5
-  local i
+}
+
+# Chooses an item of the tray icon's menu by its place among the enabled items.
+tray_menu_choose() {
+  local place=$1 i
+  tray_menu_open
   for ((i = 0; i < place; i++)); do
     xdotool key --clearmodifiers Down
   done
   xdotool key --clearmodifiers Return
+}
+
+# Chooses Exit, the menu's last item.
+tray_menu_exit() {
+  tray_menu_open
+  xdotool key --clearmodifiers Up Return
+}
+
+# Exit from the tray menu, answered Yes: the program ends.
+exit_program() {
+  tray_menu_exit
+  local box
+  box=$(window_titled Confirm 5)
+  focus "$box"
+  xdotool key --clearmodifiers Return
+  wait_app_end 10
+}
+
+# Whether the main window is on the screen (mapped), in the tray (withdrawn), or minimised.
+window_state() {
+  local state
+  state=$(xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ { print $3 }')
+  echo "${state:-Withdrawn}"
+}
+
+wait_window_state() {
+  local expected=$2 limit=${3:-5} deadline=$((SECONDS + ${3:-5})) state
+  while true; do
+    state=$(window_state "$1")
+    [[ $state == "$expected" ]] && return 0
+    ((SECONDS < deadline)) || fail "the window is $state, expected $expected"
+    sleep 0.1
+  done
 }
 
 # Gives a window the keyboard: through the window manager, or directly when the window

@@ -30,9 +30,7 @@ wait_title "$clock  Bonus - Pacequill" 1
 seconds=$((10#${clock: -2} + 1))
 wait_title "$(printf '+00:00:%02d  Bonus - Pacequill' "$seconds")" 3
 
-focus "$MAIN"
-xdotool key alt+F4
-wait_app_end 10
+exit_program
 total=$(saved_value TotalWork | tr -d '"')
 ((total >= 60 + seconds && total <= 60 + seconds + 2)) || fail "TotalWork is $total"
 echo "PASSED"

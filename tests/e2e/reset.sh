@@ -42,9 +42,7 @@ sleep 1.5
 [[ $(xdotool getwindowname "$MAIN") == "Pacequill" ]] || fail "a timer still runs after the reset"
 [[ -z $(xdotool search --onlyvisible --name '^Warning!$' 2>/dev/null) ]] || fail "the warning stays open"
 
-focus "$MAIN"
-xdotool key alt+F4
-wait_app_end 10
+exit_program
 total=$(saved_value TotalWork | tr -d '"')
 ((total >= 3 && total <= 60 - seconds + 2)) || fail "TotalWork is $total"
 [[ $(saved_value Work) == '"10"' && $(saved_value Break) == '"2"' && $(saved_value Repeat) == '"5"' ]] ||

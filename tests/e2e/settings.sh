@@ -3,9 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 close_main() {
-  focus "$MAIN"
-  xdotool key alt+F4
-  wait_app_end 10
+  exit_program
 }
 
 placement() {

@@ -1,0 +1,73 @@
+// Living in the notification area: closing hides the main window there, the tray icon
+// brings it back and tells the phase and the time left, Exit asks first, and the end of the
+// desktop session is never refused.
+
+#include "Application.h"
+#include "MessageBoxes.h"
+#include "SessionState.h"
+#include "Unit1.h"
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  if (Session.CloseAllowed) {
+    return;
+  }
+  Form1->setWindowState(Qt::WindowMinimized);
+  // Without a notification area a hidden window could not be brought back: it stays on the
+  // taskbar, minimised.
+  if (CoolTrayIcon1->InNotificationArea()) {
+    Form1->hide();
+  }
+  canClose = false;
+}
+
+void TForm1::CoolTrayIcon1DblClick() {
+  BringWindowBack();
+}
+void TForm1::ShowWindow1Click() {
+  BringWindowBack();
+}
+void TForm1::Harrowin1Click() {
+  BringWindowBack();
+}
+
+void TForm1::BringWindowBack() {
+  Form1->show();
+  Form1->setWindowState(Qt::WindowNoState);
+  Form1->raise();
+  Form1->activateWindow();
+}
+
+void TForm1::ComeBackFromTheTray() {
+  if (Form1->isHidden() && !Application->Terminated()) {
+    Form1->setWindowState(Qt::WindowMinimized);
+    Form1->show();
+  }
+}
+
+void TForm1::Exit1Click() {
+  switch (AskConfirmation("Are you sure you want to exit?")) {
+    case Confirmation::Yes:
+      Session.CloseAllowed = true;
+      Application->Terminate();
+      break;
+    case Confirmation::No:
+      Session.CloseAllowed = false;
+      break;
+    case Confirmation::NoAnswer:
+      break;
+  }
+}
+
+void TForm1::CoolTrayIcon1BalloonHintShow() {
+  CoolTrayIcon1->SetHint(std::string(ProgramTitle) + " - " + Label4->Caption() +
+                         " - Time Left: " + Session.ClockText);
+}
+
+void TForm1::WMQuerySessionEnd(TWMQueryEndSession& message) {
+  Session.CloseAllowed = true;
+  TMainForm::WMQuerySessionEnd(message);
+}
+
+void TForm1::WMSessionEnd(TWMEndSession& message) {
+  Session.CloseAllowed = message.EndSession != 0;
+}

@@ -1,0 +1,65 @@
+#!/bin/bash
+# Living in the notification area: closing hides the window while the period goes on, the
+# break prompt comes while it is hidden and takes the keyboard, the tray icon tells the time
+# left and brings the window back, and Exit asks before it ends the program.
+source "$(dirname "$0")/lib.sh"
+
+start_app 1 1 2
+find_main_window
+ICON=$(tray_icon)
+
+step "closing during a work period hides the window; the countdown goes on"
+click "$MAIN" 49 17
+wait_title "00:00:58 - Working - Pacequill" 4
+focus "$MAIN"
+xdotool key --clearmodifiers alt+F4
+wait_window_state "$MAIN" Withdrawn
+kill -0 "$app_pid" || fail "closing ended the program"
+wait_title "00:00:50 - Working - Pacequill" 12
+
+step "the pointer on the tray icon shows the phase and the time left"
+xdotool mousemove --window "$ICON" 10 10
+tip=
+for _ in $(seq 1 30); do
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" --class . 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
+      tip=$id
+    fi
+  done
+  [[ -n $tip ]] && break
+  sleep 0.1
+done
+[[ -n $tip ]] || fail "no tooltip over the tray icon"
+xdotool mousemove 640 700
+
+step "the break prompt comes while the window is hidden, on top, with the keyboard"
+PROMPT=$(window_titled Pacequill 60)
+[[ $(window_state "$MAIN") == Withdrawn ]] || fail "the prompt brought the main window back"
+sleep 0.5
+[[ $(xdotool getactivewindow) == "$PROMPT" ]] || fail "the prompt does not have the keyboard"
+xprop -id "$PROMPT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the prompt is not on top"
+xdotool key --clearmodifiers Escape
+wait_title "00:00:59 - Taking a Break - Pacequill" 3
+
+step "a double click on the tray icon brings the window back"
+xdotool mousemove --window "$ICON" 10 10 click --repeat 2 --delay 100 1
+wait_window_state "$MAIN" Normal
+[[ $(xdotool getactivewindow) == "$MAIN" ]] || fail "the window came back without the keyboard"
+
+step "Exit answered No by Escape leaves the program running"
+tray_menu_exit
+BOX=$(window_titled Confirm 5)
+focus "$BOX"
+xdotool key --clearmodifiers Escape
+sleep 0.5
+kill -0 "$app_pid" || fail "No ended the program"
+step "after No, closing still hides"
+focus "$MAIN"
+xdotool key --clearmodifiers alt+F4
+wait_window_state "$MAIN" Withdrawn
+
+step "Exit answered Yes ends the program and saves the work"
+exit_program
+total=$(saved_value TotalWork | tr -d '"')
+[[ $total == 60 ]] || fail "TotalWork is $total"
+echo "PASSED"
