@@ -26,6 +26,8 @@ void TForm1::BindHandlers() {
   btnWork->OnClick = Work1->OnClick = [this] { btnWorkClick(); };
   btnBreak->OnClick = Takeabreak1->OnClick = [this] { btnBreakClick(); };
   btnPause->OnClick = Pause1->OnClick = [this] { btnPauseClick(); };
+  btnReset->OnClick = Reset1->OnClick = [this] { btnResetClick(); };
+  About1->OnClick = [this] { About1Click(); };
   TimerWork->OnTimer = [this] { TimerWorkTimer(); };
   TimerBreak->OnTimer = [this] { TimerBreakTimer(); };
   TimerWorkLonger->OnTimer = [this] { TimerWorkLongerTimer(); };

@@ -75,6 +75,8 @@ class TForm1 : public TMainForm {
   void TimerBreakTimer();
   void TimerWorkLongerTimer();
   void btnPauseClick();
+  void btnResetClick();
+  void About1Click();
 
   void FormCloseQuery(bool& canClose) override;
   void WMQuerySessionEnd(TWMQueryEndSession& message) override;
@@ -93,13 +95,16 @@ class TForm1 : public TMainForm {
   void SetBreakCommand(bool enabled);
   void SetPauseCommand(bool enabled);
   void SetPauseCaption(const char* caption);
+  // The three numbers can be changed only while no period runs.
+  void SetEditBoxes(bool enabled);
 
   void SetStatusWord(StatusWord word);
   void SetClockText(const std::string& text);
   void SetWindowTitle(TitlePhase phase);
 
-  // Starting a period ends any other period and any pause in force, so that one period
-  // timer at most runs and a later Resume never starts a second one.
+  // Starting a period ends any other period and a pause that holds one, so that one period
+  // timer at most runs and a later Resume never starts a second one. A pause given while
+  // nothing ran holds nothing and stays.
   void EndOtherPeriodsThan(TTimer* starting);
 
  private:
@@ -110,7 +115,6 @@ class TForm1 : public TMainForm {
   void EditChange(TEdit* box);
   static void FilterDigits(char& key);
   void ShowStatusLine();
-  void SetEditBoxes(bool enabled);
   void TakeCommandLine();
   void EndWorkPeriod();
   void BringWindowBack();

@@ -1,28 +1,12 @@
 // The Work and Break commands and the ticks that count their periods down.
 
-#include <memory>
-
 #include "BreakMsg.h"
 #include "DoneMsg.h"
+#include "ModalWindow.h"
 #include "SessionState.h"
 #include "Sound.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
-
-namespace {
-
-// Created for one modal showing and deleted as soon as it closes, whatever closed it; the
-// unit's variable names the window while it is shown.
-template <class Window>
-void ShowModalWindow(Window*& shown, QWidget* owner) {
-  auto window = std::make_unique<Window>(owner);
-  Window* previous = shown;
-  shown = window.get();
-  window->ShowModal();
-  shown = previous;
-}
-
-}  // namespace
 
 void TForm1::EndOtherPeriodsThan(TTimer* starting) {
   for (TTimer* period : {TimerWork, TimerBreak, TimerWorkLonger}) {
@@ -30,7 +14,7 @@ void TForm1::EndOtherPeriodsThan(TTimer* starting) {
       period->SetEnabled(false);
     }
   }
-  if (btnPause->text() == "Resume") {
+  if (Session.PausedPhase != PausedNothing) {
     SetPauseCaption("Pause");
     Session.PausedPhase = PausedNothing;
   }
@@ -52,6 +36,8 @@ void TForm1::btnBreakClick() {
   SetWorkCommand(true);
   SetPauseCommand(true);
   SetBreakCommand(false);
+  // Locked already, unless a reset answered over the break prompt released them.
+  SetEditBoxes(false);
   TimerBreak->SetEnabled(true);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.BreakMinutes);
   SetStatusWord(StatusWord::TakingABreak);

@@ -27,6 +27,11 @@ void TForm::MakePromptFrame() {
   noFrameButtons_ = true;
 }
 
+void TForm::MakeDialogFrame() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (cancelButton_ != nullptr && cancelButton_->isEnabled() && cancelButton_->isVisible()) {

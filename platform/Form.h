@@ -16,6 +16,8 @@ class TForm : public QDialog {
 
   // A small caption bar with no buttons in it, always on top of other windows.
   void MakePromptFrame();
+  // A fixed-size dialog frame whose caption bar has a close box only.
+  void MakeDialogFrame();
 
   // Escape presses this button; without one, Escape answers nothing.
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }

@@ -8,3 +8,4 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 rsvg-convert -w 32 -h 32 coffee-mug.svg -o coffee-mug.png
 rsvg-convert -w 32 -h 32 all-done.svg -o all-done.png
+rsvg-convert -w 32 -h 32 hazard-sign.svg -o hazard-sign.png

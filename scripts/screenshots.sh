@@ -1,5 +1,6 @@
 #!/bin/bash
-# Renders the main window and the three prompts on a private X display into docs/.
+# Renders the main window, the three prompts, the reset warning and the about window on a
+# private X display into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests

@@ -29,11 +29,13 @@ void TWorkTime::Button3Click() {
 }
 
 // Half a break more, on the ordinary break timer. A period that the tray menu started
-// meanwhile gives way to it, and the commands are those of a running break.
+// meanwhile gives way to it, the commands are those of a running break, and the numbers
+// stay locked (a reset answered over the prompt has released them).
 void TWorkTime::Button2Click() {
   Form1->EndOtherPeriodsThan(Form1->TimerBreak);
   Form1->SetWorkCommand(true);
   Form1->SetBreakCommand(false);
+  Form1->SetEditBoxes(false);
   Session.PeriodSeconds = SessionState::HalfPeriodOf(Session.BreakMinutes);
   Form1->TimerBreak->SetEnabled(true);
   Form1->SetStatusWord(StatusWord::TakingABreak);

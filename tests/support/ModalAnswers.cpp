@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -84,10 +85,16 @@ void ModalAnswers::PressOn(QWidget* modal, const char* className, const QString&
 
 void ModalAnswers::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible() || modal == lastAnswered_) {
+  if (modal == nullptr || !modal->isVisible()) {
     return;
   }
-  lastAnswered_ = modal;
+  // A window that was answered is not answered again, also when it shows once more as the
+  // top modal window after a window that its answer opened has closed.
+  std::erase_if(answered_, [](const QPointer<QWidget>& window) { return window.isNull(); });
+  if (std::find(answered_.begin(), answered_.end(), modal) != answered_.end()) {
+    return;
+  }
+  answered_.emplace_back(modal);
   if (pending_.empty()) {
     ADD_FAILURE() << "a modal window opened with no answer waiting: " << Describe(modal);
     CloseModal(modal);
@@ -95,5 +102,13 @@ void ModalAnswers::Poll() {
   }
   Answer answer = std::move(pending_.front());
   pending_.pop_front();
-  answer.action(modal);
+  // The answer runs from an event of its own, so that polling goes on while it waits in
+  // a modal window that it opened itself.
+  QTimer::singleShot(0, this, [target = QPointer<QWidget>(modal), answer = std::move(answer)] {
+    if (target == nullptr) {
+      ADD_FAILURE() << "the window closed before the answer: " << answer.description;
+      return;
+    }
+    answer.action(target);
+  });
 }

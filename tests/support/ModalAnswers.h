@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -50,7 +51,6 @@ class ModalAnswers : public QObject {
   // For a test that answers modal windows itself.
   void StandAside() { poll_.stop(); }
 
-  // The window that an answer is acting on is not answered twice while it closes.
   static void PressOn(QWidget* modal, const char* className, const QString& caption);
 
  private:
@@ -62,5 +62,5 @@ class ModalAnswers : public QObject {
   };
   std::deque<Answer> pending_;
   QTimer poll_;
-  QPointer<QWidget> lastAnswered_;
+  std::vector<QPointer<QWidget>> answered_;
 };

@@ -1,5 +1,5 @@
-// Shows the main window and each prompt on the X display and saves a picture of each,
-// frame included, into the folder given:
+// Shows the main window, each prompt, the reset warning and the about window on the X display and
+// saves a picture of each, frame included, into the folder given:
 //   render-windows FOLDER
 // Run it on a private display (scripts/screenshots.sh); it keeps no settings.
 #include <QApplication>
@@ -10,10 +10,12 @@
 #include <QTest>
 #include <cstdio>
 
+#include "About.h"
 #include "Application.h"
 #include "BreakMsg.h"
 #include "ClockTexts.h"
 #include "DoneMsg.h"
+#include "Reset.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
 
@@ -65,6 +67,8 @@ int main(int argc, char* argv[]) {
   saved = SavePrompt<TBreakTime>(folder.filePath("break-prompt.png")) && saved;
   saved = SavePrompt<TWorkTime>(folder.filePath("back-to-work-prompt.png")) && saved;
   saved = SavePrompt<TAllDone>(folder.filePath("all-done.png")) && saved;
+  saved = SavePrompt<TResetWarning>(folder.filePath("reset-warning.png")) && saved;
+  saved = SavePrompt<TAboutBox>(folder.filePath("about.png")) && saved;
   Application->DestroyMainForm();
   return saved ? 0 : 1;
 }

@@ -1,0 +1,122 @@
+#include "About.h"
+
+#include <QScrollBar>
+#include <algorithm>
+
+#include "Fonts.h"
+#include "ProgramIcon.h"
+#include "ProjectInfo.h"
+#include "ShellOpen.h"
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+constexpr const char* kDisclaimer[] = {
+    "DISCLAIMER: ",
+    "",
+    "  This program is provided as is. Nobody claims that it works, or that it",
+    "  will not give your computer any trouble while it runs.",
+    "",
+    "  Minutes shown may be shorter than they appear. Breaks are not refundable",
+    "  and cannot be carried over. Coffee, chairs and motivation not included.",
+    "  Do not pause while operating heavy machinery. Past productivity is no",
+    "  guarantee of future productivity. Your mileage may vary.",
+    "",
+    "  Should the timer make you skip lunch, miss the bus and leave the oven on",
+    "  until the cat moves out, you alone take all responsibility for it.",
+    "  Use it at your own risk!",
+    "",
+};
+static_assert(std::size(kDisclaimer) == 14);
+
+QString DisclaimerText() {
+  QStringList lines;
+  for (const char* line : kDisclaimer) {
+    lines << line;
+  }
+  return lines.join('\n');
+}
+
+// Labels size themselves to their text, as the classic dialog's labels do. A label given
+// a width keeps it: one that wraps grows downwards, and a one-line text wider than that
+// here (the layout was drawn for a narrower face) is condensed to fit.
+template <class Label>
+Label* MakeText(const QString& text, QPoint place, QWidget* parent, int width = 0,
+                bool wrap = false) {
+  auto* label = new Label(text, parent);
+  label->setWordWrap(wrap);
+  QSize size = label->sizeHint();
+  if (wrap) {
+    size = {width, label->heightForWidth(width)};
+  } else if (width > 0) {
+    const int natural = label->fontMetrics().horizontalAdvance(text);
+    if (natural > width) {
+      QFont condensed = label->font();
+      condensed.setStretch(std::max(80, 100 * width / natural));
+      label->setFont(condensed);
+    }
+    size = {width, label->sizeHint().height()};
+  }
+  label->setGeometry(QRect(place, size));
+  return label;
+}
+
+TLinkLabel* MakeLink(const char* address, QPoint place, QWidget* parent) {
+  auto* link = MakeText<TLinkLabel>(address, place, parent);
+  link->Hint = address;
+  return link;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372) {
+  setFont(DialogFont(11));
+  MakeDialogFrame();
+
+  Panel1 = new TPanel(this);
+  Panel1->setGeometry(8, 8, 497, 321);
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setPixmap(ProgramPicture());
+  ProgramIcon->setScaledContents(true);
+  ProgramIcon->setGeometry(16, 8, 32, 32);
+  ProductName = MakeText<TLabel>("Pacequill", {56, 8}, Panel1);
+  Version = MakeText<TLabel>(QString("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
+  Notice = MakeText<TLabel>("Copyright \u00a9 2026 the Pacequill developers. All rights reserved.",
+                            {16, 48}, Panel1);
+  Label1 = MakeLink(HomePageUrl, {16, 64}, Panel1);
+  Comments = MakeText<TLabel>("Written at the request of a member of the Pacequill forum.",
+                              {16, 88}, Panel1, 378, true);
+  Label2 = MakeLink(CommunityUrl, {16, 104}, Panel1);
+  Label3 = MakeText<TLabel>(
+      "If you like this program, please consider making a donation to its author. Any "
+      "amount is appreciated.",
+      {16, 128}, Panel1, 467);
+  Label4 = MakeLink(DonateUrl, {16, 144}, Panel1);
+  Memo1 = new QPlainTextEdit(DisclaimerText(), Panel1);
+  Memo1->setGeometry(16, 176, 465, 129);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to OK, as in any dialog, instead of typing a tab.
+  Memo1->setTabChangesFocus(true);
+
+  OKButton = new TButton("OK", this);
+  OKButton->setGeometry(207, 340, 75, 25);
+  OKButton->setDefault(true);
+  OKButton->OnClick = [this] { done(QDialog::Accepted); };
+
+  for (TLinkLabel* link : {Label1, Label2, Label4}) {
+    link->OnClick = [this, link] { UrlMailClick(link); };
+  }
+  setTabOrder(Memo1, OKButton);
+  Memo1->setFocus();
+}
+
+void TAboutBox::UrlMailClick(QObject* Sender) {
+  const auto* link = dynamic_cast<const TLinkLabel*>(Sender);
+  if (link == nullptr) {
+    return;
+  }
+  // Whether the desktop could open it is not looked at: the window stays as it is.
+  ShellOpen(link->Hint);
+}
