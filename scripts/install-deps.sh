@@ -17,6 +17,7 @@ if [[ ${1:-} == --tests ]]; then
     clang-format                       # one style for the sources
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
+    desktop-file-utils appstream       # the desktop entry and metadata checks
   )
 fi
 
