@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv, argv + argc);
 
   QApplication qtApplication(argc, argv);
-  QApplication::setApplicationName("pacequill");
+  // The desktop shows this name for the program: the notification area's title of its icon,
+  // the class of its windows.
+  QApplication::setApplicationName("Pacequill");
   QApplication::setDesktopFileName("pacequill");
   QApplication::setWindowIcon(ProgramIcon());
   // Hiding the main window to the tray must not end the program.
