@@ -8,10 +8,11 @@ scripts/install-deps.sh --tests
 jobs=$(nproc)
 
 echo "=== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACEQUILL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 echo "=== build with sanitizers"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPACEQUILL_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPACEQUILL_SANITIZE=ON -DPACEQUILL_WERROR=ON \
+  >/dev/null
 cmake --build build-sanitize -j "$jobs"
 
 status=0
