@@ -40,7 +40,7 @@ if grep -qE '/usr/bin/c\+\+ .* -Werror( |$)' "$out/build.log"; then
   echo "FAILED: the package build treats warnings as errors" >&2
   exit 1
 fi
-grep -E '^[0-9]+/[0-9]+ Test|tests passed' "$out/build.log" | tail -1
+grep -E 'tests passed|tests failed' "$out/build.log" | tail -1 || true
 
 echo "=== package: lintian"
 lintian --fail-on error,warning --display-info "$out"/pacequill_1.0-1_amd64.changes
@@ -60,10 +60,16 @@ for file in /usr/bin/pacequill /usr/share/man/man1/pacequill.1.gz \
   /usr/share/icons/hicolor/scalable/apps/pacequill.svg; do
   [[ -f $file ]] || { echo "FAILED: the package did not install $file" >&2; exit 1; }
 done
-desktop-file-validate /usr/share/applications/pacequill.desktop
+notes=$(desktop-file-validate /usr/share/applications/pacequill.desktop 2>&1) ||
+  { echo "$notes"; echo "FAILED: the installed desktop entry is not valid" >&2; exit 1; }
+if grep -E 'warning|error' <<<"$notes"; then
+  echo "FAILED: the installed desktop entry has warnings" >&2
+  exit 1
+fi
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.pacequill.pacequill.metainfo.xml
 
 echo "=== package: the installed program"
+cmake -S . -B build >/dev/null
 cmake --build build --target grab-screen wave-segments >/dev/null
 PACEQUILL=/usr/bin/pacequill TOOLS=$PWD/build/bin E2E_FAILURE_SHOT=$out/e2e-failure.png \
   scripts/with-test-desktop.sh tests/e2e/installed-package.sh
@@ -71,7 +77,7 @@ PACEQUILL=/usr/bin/pacequill TOOLS=$PWD/build/bin E2E_FAILURE_SHOT=$out/e2e-fail
 echo "=== package: remove"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y pacequill >/dev/null
 installed=
-if [[ -e /usr/bin/pacequill ]] || dpkg-query -W -f='${Status}' pacequill 2>/dev/null | grep -q installed; then
+if [[ -e /usr/bin/pacequill ]] || dpkg-query -W -f='${Status}' pacequill 2>/dev/null | grep -q 'ok installed'; then
   echo "FAILED: the package was not removed" >&2
   exit 1
 fi
