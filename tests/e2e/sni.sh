@@ -9,12 +9,11 @@ bus_pid=
 watcher_pid=
 host_pid=
 stop_bus() {
-  cleanup
   local pid
   for pid in $host_pid $watcher_pid $bus_pid; do
     kill "$pid" 2>/dev/null || true
   done
-  wait 2>/dev/null || true
+  cleanup
 }
 trap stop_bus EXIT
 
@@ -85,11 +84,10 @@ menu_click() {
 }
 
 step "a private session bus with a notification area that speaks the protocol"
-exec {address}>"$TEST_DESKTOP_DIR/bus-address"
-dbus-daemon --session --nofork --print-address="$address" >"$TEST_DESKTOP_DIR/bus.log" 2>&1 &
+dbus-daemon --session --nofork --print-address >"$TEST_DESKTOP_DIR/bus-address" \
+  2>"$TEST_DESKTOP_DIR/bus.log" &
 bus_pid=$!
 until_true 10 test -s "$TEST_DESKTOP_DIR/bus-address"
-exec {address}>&-
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$TEST_DESKTOP_DIR/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 status-notifier-watcher >"$TEST_DESKTOP_DIR/watcher.log" 2>&1 &
