@@ -56,13 +56,14 @@ finish() {
   wait "$pid" 2>/dev/null || true
 }
 
-# Every thread's processor time (ns) and context switches (each one a wake-up, or a
-# preemption), one line each: THREAD NS SWITCHES.
+# Every thread's processor time (ns) and the times it went to sleep, and so woke again
+# (voluntary context switches; being preempted by another process is no wake-up), one line
+# each: THREAD NS WAKE-UPS.
 thread_counters() {
   local task
   for task in /proc/"$1"/task/*; do
     awk -v name="$(cat "$task/comm" 2>/dev/null)" -v ns="$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)" \
-      '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { printf "%s\t%s\t%d\n", name, ns, n }' \
+      '/^voluntary_ctxt_switches/ { n += $2 } END { printf "%s\t%s\t%d\n", name, ns, n }' \
       "$task/status" 2>/dev/null || true
   done
 }
