@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
   // -reverse, have been taken out, and what remains is the user's.
   const std::vector<std::string> arguments(argv, argv + argc);
-  QApplication::setApplicationName("pacequill");
+  // The desktop shows this name for the program: the notification area's title of its icon,
+  // the class of its windows.
+  QApplication::setApplicationName("Pacequill");
   QApplication::setDesktopFileName("pacequill");
   // Hiding the main window to the tray must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "CanberraSoundPlayer.h"
 
+#include "CanberraLibrary.h"
 #include "SoundFiles.h"
 
 namespace {
@@ -113,7 +114,7 @@ int CanberraSoundPlayer::PlayAndWait(const char* property, const std::string& va
     }
     if (!finished) {
       // Cancelling calls back at once in this thread, so the lock must be free here.
-      ca_context_cancel(context_, id);
+      canberra_->context_cancel(context_, id);
     }
     return CA_SUCCESS;
   }
@@ -122,14 +123,14 @@ int CanberraSoundPlayer::PlayAndWait(const char* property, const std::string& va
 
 int CanberraSoundPlayer::Start(uint32_t id, const char* property, const std::string& value) {
   ca_proplist* properties = nullptr;
-  if (ca_proplist_create(&properties) != CA_SUCCESS) {
+  if (canberra_->proplist_create(&properties) != CA_SUCCESS) {
     return CA_ERROR_OOM;
   }
-  ca_proplist_sets(properties, property, value.c_str());
-  ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
-  ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
-  const int error = ca_context_play_full(context_, id, properties, &Finished, this);
-  ca_proplist_destroy(properties);
+  canberra_->proplist_sets(properties, property, value.c_str());
+  canberra_->proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
+  canberra_->proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+  const int error = canberra_->context_play_full(context_, id, properties, &Finished, this);
+  canberra_->proplist_destroy(properties);
   return error;
 }
 
@@ -137,18 +138,25 @@ bool CanberraSoundPlayer::OpenContext() {
   if (context_ != nullptr) {
     return true;
   }
-  if (ca_context_create(&context_) != CA_SUCCESS) {
+  if (canberra_ == nullptr) {
+    canberra_ = CanberraLibrary::Load();
+    if (canberra_ == nullptr) {
+      return false;
+    }
+  }
+  if (canberra_->context_create(&context_) != CA_SUCCESS) {
     context_ = nullptr;
     return false;
   }
-  ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Pacequill", CA_PROP_APPLICATION_ID,
-                          "pacequill", CA_PROP_APPLICATION_ICON_NAME, "pacequill", nullptr);
+  canberra_->context_change_props(context_, CA_PROP_APPLICATION_NAME, "Pacequill",
+                                  CA_PROP_APPLICATION_ID, "pacequill",
+                                  CA_PROP_APPLICATION_ICON_NAME, "pacequill", nullptr);
   return true;
 }
 
 void CanberraSoundPlayer::CloseContext() {
   if (context_ != nullptr) {
-    ca_context_destroy(context_);
+    canberra_->context_destroy(context_);
     context_ = nullptr;
   }
 }

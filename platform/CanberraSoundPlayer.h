@@ -12,6 +12,8 @@
 
 #include "Sound.h"
 
+struct CanberraLibrary;
+
 // Plays through the desktop's sound server. A file that cannot be played gives the sound
 // theme's bell instead; with no sound server the call returns at once in silence.
 //
@@ -52,6 +54,7 @@ class CanberraSoundPlayer : public SoundPlayer {
   uint64_t requested_ = 0;
   uint64_t completed_ = 0;
 
+  const CanberraLibrary* canberra_ = nullptr;  // loaded with the first sound
   ca_context* context_ = nullptr;
   std::mutex playingMutex_;
   std::condition_variable playingFinished_;

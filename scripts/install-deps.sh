@@ -17,6 +17,9 @@ if [[ ${1:-} == --tests ]]; then
     clang-format                       # one style for the sources
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
+    desktop-file-utils appstream       # the desktop entry and metadata checks
+    dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
+    haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
   )
 fi
 

@@ -9,7 +9,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/pacequill share/pacequill/sounds/break.wav share/pacequill/sounds/work.wav \
   share/pacequill/sounds/done.wav share/icons/hicolor/32x32/apps/pacequill.png \
   share/icons/hicolor/scalable/apps/pacequill.svg share/applications/pacequill.desktop \
-  share/metainfo/pacequill.metainfo.xml; do
+  share/metainfo/org.pacequill.pacequill.metainfo.xml share/man/man1/pacequill.1; do
   [[ -e $prefix/$file ]] || { echo "FAILED: $file was not installed" >&2; exit 1; }
 done
 echo "PASSED"
