@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "SessionState.h"
 #include "Unit1.h"
+#include "WindowManagerHints.h"
 
 void TForm1::FormCloseQuery(bool& canClose) {
   if (Session.CloseAllowed) {
@@ -31,6 +32,9 @@ void TForm1::Harrowin1Click() {
 }
 
 void TForm1::BringWindowBack() {
+  if (Form1->isHidden()) {
+    MapNextInNormalState(Form1);
+  }
   Form1->show();
   Form1->setWindowState(Qt::WindowNoState);
   Form1->raise();

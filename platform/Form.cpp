@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-#include "FrameButtons.h"
+#include "WindowManagerHints.h"
 #include "ScreenCentre.h"
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)

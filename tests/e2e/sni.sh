@@ -127,7 +127,7 @@ grep -q "'label': <'Start Work'>, 'enabled': <false>" <<<"$(menu_layout)" ||
 
 step "its tooltip tells the phase and the time left as they are when the host reads it"
 # The host says nothing when the pointer enters the icon, so the tooltip follows the clock.
-tooltip_is() { [[ $(item_tooltip | tail -1) == "$1" ]]; }
+tooltip_is() { [[ $(item_tooltip | head -1) == "$1" ]]; }
 until_true 5 tooltip_is "Pacequill - Working - Time Left: 00:09:57"
 until_true 5 tooltip_is "Pacequill - Working - Time Left: 00:09:55"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// What the X window manager is told of a window beyond what Qt tells it. Elsewhere than on X
+// these do nothing.
+
+// A caption bar with no buttons at all: no close box, no minimise or maximise button, no
+// window menu. Qt can only take buttons away by naming the ones it keeps, and naming none
+// gives them all back. Call it before the window shows.
+void ShowNoFrameButtons(QWidget* window);
+
+// The hidden window, when it is next mapped, is to be shown in its normal state. Qt maps a
+// window that it last knew as minimised before it tells the window manager the new state, so
+// the window manager would keep it minimised.
+void MapNextInNormalState(QWidget* window);
