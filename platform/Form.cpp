@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-#include "WindowManagerHints.h"
 #include "ScreenCentre.h"
+#include "WindowManagerHints.h"
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
     : QDialog(owner) {
