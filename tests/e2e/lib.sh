@@ -49,13 +49,14 @@ wait_app_end() {
 }
 
 # The id of a visible window of the program titled exactly so, other than the main window
-# and the tray icon (which carries the program's name), waiting for it.
+# the tray icon and a tooltip (both carry the program's name), waiting for it.
 window_titled() {
   local title=$1 limit=${2:-10} deadline=$((SECONDS + ${2:-10})) id
   while true; do
     for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
       if [[ $id != "${MAIN:-}" && $(xdotool getwindowname "$id" 2>/dev/null) == "$title" ]] &&
-        ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _KDE_NET_WM_WINDOW_TYPE_OVERRIDE; then
+        ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+        grep -qE '_KDE_NET_WM_WINDOW_TYPE_OVERRIDE|_NET_WM_WINDOW_TYPE_TOOLTIP'; then
         echo "$id"
         return 0
       fi
