@@ -48,7 +48,7 @@ wait_app_end() {
   app_pid=
 }
 
-# The id of a visible window of the program titled exactly so, other than the main window
+# The id of a visible window of the program titled exactly so, other than the main window,
 # the tray icon and a tooltip (both carry the program's name), waiting for it.
 window_titled() {
   local title=$1 limit=${2:-10} deadline=$((SECONDS + ${2:-10})) id
