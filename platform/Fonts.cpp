@@ -1,12 +1,31 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
 
+// The first face of the list that this desktop has. Naming only that one spares the font
+// matcher a search for substitutes of every face that is missing, the slowest part of
+// opening the first window.
+QStringList FacesHere(const QStringList& wanted) {
+  for (const QString& face : wanted) {
+    if (QFontDatabase::hasFamily(face)) {
+      return {face};
+    }
+  }
+  return wanted;
+}
+
 QFont SansSerif(const QStringList& families, int pixelHeight, bool bold) {
+  static QHash<QString, QStringList> chosen;
+  const QString key = families.join(',');
+  if (!chosen.contains(key)) {
+    chosen.insert(key, FacesHere(families));
+  }
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(chosen.value(key));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
