@@ -24,13 +24,13 @@ void TApplication::Initialize(std::vector<std::string> arguments) {
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
   if (mainForm_ != nullptr) {
-    mainForm_->setWindowTitle(QString::fromStdString(title));
+    mainForm_->SetTitle(QString::fromStdString(title));
   }
 }
 
 void TApplication::SetMainForm(TMainForm* form) {
   mainForm_ = form;
-  form->setWindowTitle(QString::fromStdString(title_));
+  form->SetTitle(QString::fromStdString(title_));
 }
 
 void TApplication::Run() {

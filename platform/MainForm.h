@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 // The desktop session's question whether it may end. Result 1 lets it end.
 struct TWMQueryEndSession {
@@ -37,6 +38,17 @@ class TMainForm : public QMainWindow {
   // keeps the window open.
   bool CloseQuery();
 
+  // The title shown on the desktop. A window that is not shown (withdrawn to the tray, or not
+  // yet shown) keeps a new title until it is shown again: nobody sees it meanwhile, and every
+  // change of a withdrawn window's title would still cost two property notices from the X
+  // server, waking the program twice more each second while it counts in the tray.
+  void SetTitle(const QString& title);
+  QString Title() const { return titleWhenShown_.value_or(windowTitle()); }
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::optional<QString> titleWhenShown_;
 };

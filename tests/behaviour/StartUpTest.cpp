@@ -46,7 +46,7 @@ TEST_F(StartUpTest, WithNoRecordAndNoArgumentsTheWindowIsReady) {
   EXPECT_EQ(Form1->Placement().Width(), 433);
   EXPECT_EQ(Form1->Placement().Height(), 189);
   EXPECT_EQ(Title(), "Pacequill");
-  EXPECT_EQ(Form1->windowTitle(), "Pacequill");
+  EXPECT_EQ(Form1->Title(), "Pacequill");
   EXPECT_EQ(PauseCaptionOf(*Form1), "Pause");
   EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
   EXPECT_TRUE(sounds.played.empty());

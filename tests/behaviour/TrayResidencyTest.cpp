@@ -67,6 +67,8 @@ TEST_F(TrayResidencyTest, ClosingDuringAPeriodHidesTheWindowAndTheCycleGoesOn) {
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_EQ(Form1->windowState(), Qt::WindowNoState);
   EXPECT_TRUE(Form1->TimerBreak->Enabled());
+  EXPECT_EQ(Form1->windowTitle().toStdString(), Title())
+      << "the window shows the title it was given while it was hidden";
 }
 
 TEST_F(TrayResidencyTest, WithoutANotificationAreaClosingOnlyMinimises) {
