@@ -6,12 +6,16 @@
 
 namespace {
 
-// The first face of the list that this desktop has. Naming only that one spares the font
-// matcher a search for substitutes of every face that is missing, the slowest part of
-// opening the first window.
+// The first face of the list that this desktop really has: naming only that one spares the
+// font matcher a search for substitutes of every face that is missing, the slowest part of
+// opening the first window. Names that the font configuration merely maps to another face
+// (Arial to Liberation Sans) are not in the list of installed families, and asking for
+// them one by one (QFontDatabase::hasFamily) runs that mapping for each; the plain list
+// needs none.
 QStringList FacesHere(const QStringList& wanted) {
+  static const QStringList installed = QFontDatabase::families();
   for (const QString& face : wanted) {
-    if (QFontDatabase::hasFamily(face)) {
+    if (installed.contains(face, Qt::CaseInsensitive)) {
       return {face};
     }
   }
