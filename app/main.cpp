@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "ClockTexts.h"
+#include "FontConfigurationWarmUp.h"
 #include "ProgramIcon.h"
 #include "SessionManagerClient.h"
 #include "SingleInstance.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
+  const FontConfigurationWarmUp fontConfiguration;
 
   QApplication qtApplication(argc, argv);
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
