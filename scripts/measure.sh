@@ -38,17 +38,37 @@ main_window() {
   return 1
 }
 
-# launch NAME: starts the program and sets pid, main and the start-up time in ms.
+# has_new_window BEFORE NOW: whether the client list NOW names a window that BEFORE does not.
+has_new_window() {
+  local id
+  for id in ${2//,/ }; do
+    [[ $id == 0x* && " ${1//,/ } " != *" $id "* ]] && return 0
+  done
+  return 1
+}
+
+# launch NAME: starts the program and sets pid, main and the start-up time in ms. The time
+# ends when the window manager takes the program's first window into its client list, seen
+# as a property event on the root window, so no polling loop competes with the program for
+# the processor while it starts.
 launch() {
-  local started
-  started=$(now)
+  local started shown line before
+  coproc SPY { exec xprop -root -spy _NET_CLIENT_LIST; }
+  read -r before <&"${SPY[0]}"
+  started=$EPOCHREALTIME
   case $1 in
     pacequill) "$PACEQUILL" 1 1 2 >>"$TEST_DESKTOP_DIR/pacequill.log" 2>&1 & ;;
     floor) "$FLOOR" >>"$TEST_DESKTOP_DIR/floor.log" 2>&1 & ;;
   esac
   pid=$!
-  until main=$(main_window "$pid"); do :; done
-  startup=$(calc %.0f "($(now) - $started) * 1000")
+  while read -r line <&"${SPY[0]}"; do
+    shown=$EPOCHREALTIME
+    has_new_window "$before" "$line" && break
+  done
+  kill "$SPY_PID" 2>/dev/null || true
+  wait "$SPY_PID" 2>/dev/null || true
+  until main=$(main_window "$pid"); do sleep 0.01; done
+  startup=$(calc %.0f "($shown - $started) * 1000")
 }
 
 finish() {
