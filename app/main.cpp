@@ -5,7 +5,6 @@
 
 #include "Application.h"
 #include "ClockTexts.h"
-#include "FontConfigurationWarmUp.h"
 #include "ProgramIcon.h"
 #include "SessionManagerClient.h"
 #include "SingleInstance.h"
@@ -14,7 +13,6 @@
 
 int main(int argc, char* argv[]) {
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
-  const FontConfigurationWarmUp fontConfiguration;
 
   QApplication qtApplication(argc, argv);
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or

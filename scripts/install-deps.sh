@@ -8,7 +8,6 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libcanberra-dev         # the build
   libsm-dev libxcb1-dev                # the session manager's protocol, the window's frame
-  libfontconfig-dev                    # the font configuration, read early
   libcanberra-pulse                    # sound through PulseAudio or PipeWire
   sound-theme-freedesktop              # the bell when a sound file cannot be played
   fonts-liberation2                    # Arial's metrics, for the fixed layouts

@@ -1,9 +1,0 @@
-#include "FontConfigurationWarmUp.h"
-
-#include <fontconfig/fontconfig.h>
-
-FontConfigurationWarmUp::FontConfigurationWarmUp() : reader_([] { FcInit(); }) {}
-
-FontConfigurationWarmUp::~FontConfigurationWarmUp() {
-  reader_.join();
-}
