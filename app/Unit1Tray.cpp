@@ -12,11 +12,11 @@ void TForm1::FormCloseQuery(bool& canClose) {
   if (Session.CloseAllowed) {
     return;
   }
-  Form1->setWindowState(Qt::WindowMinimized);
+  setWindowState(Qt::WindowMinimized);
   // Without a notification area a hidden window could not be brought back: it stays on the
   // taskbar, minimised.
   if (CoolTrayIcon1->InNotificationArea()) {
-    Form1->hide();
+    hide();
   }
   canClose = false;
 }
@@ -32,19 +32,19 @@ void TForm1::Harrowin1Click() {
 }
 
 void TForm1::BringWindowBack() {
-  if (Form1->isHidden()) {
-    MapNextInNormalState(Form1);
+  if (isHidden()) {
+    MapNextInNormalState(this);
   }
-  Form1->show();
-  Form1->setWindowState(Qt::WindowNoState);
-  Form1->raise();
-  Form1->activateWindow();
+  show();
+  setWindowState(Qt::WindowNoState);
+  raise();
+  activateWindow();
 }
 
 void TForm1::ComeBackFromTheTray() {
-  if (Form1->isHidden() && !Application->Terminated()) {
-    Form1->setWindowState(Qt::WindowMinimized);
-    Form1->show();
+  if (isHidden() && !Application->Terminated()) {
+    setWindowState(Qt::WindowMinimized);
+    show();
   }
 }
 

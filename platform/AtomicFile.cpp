@@ -64,12 +64,13 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, m
   const std::string temporary(name.data());
   // Run by root on someone else's file, the file stays theirs; a user who may not give
   // the file away keeps their own, so a failure here changes nothing.
-  const bool sameOwner = !replacing || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) ||
-                         ::fchown(descriptor, old.st_uid, old.st_gid) == 0;
+  if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+      ::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+    // Written all the same, as the user's own.
+  }
   const mode_t mode = replacing ? (old.st_mode & 07777) : newFileMode;
   const bool written =
       ::fchmod(descriptor, mode) == 0 && WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
-  static_cast<void>(sameOwner);
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());

@@ -34,39 +34,40 @@ class ConfirmationBox : public QMessageBox {
   bool closedUnanswered_ = false;
 };
 
-int RunBox(QMessageBox& box, QMessageBox::Icon icon, const std::string& text) {
+int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
+           const std::string& text, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape) {
   box.setIcon(icon);
-  box.setWindowTitle(QString::fromStdString(Application->Title()));
+  box.setWindowTitle(caption);
   box.setText(QString::fromStdString(text));
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
+  box.setStandardButtons(buttons);
+  box.setDefaultButton(defaultButton);
+  box.setEscapeButton(escape);
   box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   return box.exec();
+}
+
+int RunOkBox(QMessageBox& box, QMessageBox::Icon icon, const std::string& text) {
+  return RunBox(box, icon, QString::fromStdString(Application->Title()), text, QMessageBox::Ok,
+                QMessageBox::Ok, QMessageBox::Ok);
 }
 
 }  // namespace
 
 void ShowMessage(const std::string& text) {
   ScreenCentredMessageBox box(Application->MainForm());
-  RunBox(box, QMessageBox::NoIcon, text);
+  RunOkBox(box, QMessageBox::NoIcon, text);
 }
 
 void ShowErrorBox(const std::string& text) {
   QMessageBox box(Application->MainForm());
-  RunBox(box, QMessageBox::Critical, text);
+  RunOkBox(box, QMessageBox::Critical, text);
 }
 
 Confirmation AskConfirmation(const std::string& text) {
   ConfirmationBox box(Application->MainForm());
-  box.setIcon(QMessageBox::Question);
-  box.setWindowTitle(QStringLiteral("Confirm"));
-  box.setText(QString::fromStdString(text));
-  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-  box.exec();
+  RunBox(box, QMessageBox::Question, QStringLiteral("Confirm"), text,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
   if (!box.Answered()) {
     return Confirmation::NoAnswer;
   }
