@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs the Debian packages that building and running Pacequill need, and with --tests
-# also those its tests need. Quick when everything is present; apt-get runs only for what
+# also those its tests and its benchmark need. Quick when everything is present; apt-get runs only for what
 # is missing, through sudo when not run as root.
 set -euo pipefail
 
@@ -21,6 +21,7 @@ if [[ ${1:-} == --tests ]]; then
     desktop-file-utils appstream       # the desktop entry and metadata checks
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
+    libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
   )
 fi
 

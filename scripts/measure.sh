@@ -1,10 +1,11 @@
 #!/bin/bash
 # A side-by-side benchmark of Pacequill and the floor (bench/floor.cpp: a bare Qt 6 window
 # with a tray icon and a one-second timer), both on one private desktop and driven the same
-# way: start-up to the first shown window (median of several starts, the two interleaved),
-# memory when ready, wake-ups and processor time a minute when idle, while a prompt waits,
-# and when counting with the window shown, minimised and hidden in the tray, and how long a
-# one-minute period lasts. It prints figures; nothing here passes or fails.
+# way: start-up until the first window is painted and until it is mapped (medians of several
+# starts, the two interleaved), memory when ready, wake-ups and processor time a minute when
+# idle, while a prompt waits, and when counting with the window shown, minimised and hidden
+# in the tray, and how long a one-minute period lasts. It prints figures; nothing here
+# passes or fails.
 #
 #   scripts/measure.sh [STARTS]     after a build into build/ (STARTS: 7 unless given)
 #
@@ -12,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -z ${TEST_DESKTOP_DIR:-} ]]; then
+  scripts/install-deps.sh --tests
   cmake -S bench -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build/bench >/dev/null
   exec scripts/with-test-desktop.sh "$0" "$@"
@@ -19,6 +21,7 @@ fi
 starts=${1:-7}
 PACEQUILL=${PACEQUILL:-build/bin/pacequill}
 FLOOR=${FLOOR:-build/bench/floor}
+STARTUP_TIMER=build/bench/startup-timer
 export XDG_CONFIG_HOME=$TEST_DESKTOP_DIR/config
 # How long each idle or counting phase is watched; figures are scaled to a minute.
 window=20
@@ -38,37 +41,26 @@ main_window() {
   return 1
 }
 
-# has_new_window BEFORE NOW: whether the client list NOW names a window that BEFORE does not.
-has_new_window() {
-  local id
-  for id in ${2//,/ }; do
-    [[ $id == 0x* && " ${1//,/ } " != *" $id "* ]] && return 0
-  done
-  return 1
-}
-
-# launch NAME: starts the program and sets pid, main and the start-up time in ms. The time
-# ends when the window manager takes the program's first window into its client list, seen
-# as a property event on the root window, so no polling loop competes with the program for
-# the processor while it starts.
+# launch NAME: starts the program and sets pid, main, and two start-up times in ms: until the
+# window manager takes the program's first window into its client list (the window is about to
+# be mapped), and until that window first has content drawn into it (what a user first sees).
+# Both are seen from the X server by bench/startup-timer, so no polling loop competes with the
+# program for the processor while it starts.
 launch() {
-  local started shown line before
-  coproc SPY { exec xprop -root -spy _NET_CLIENT_LIST; }
-  read -r before <&"${SPY[0]}"
+  local started listed painted ready
+  coproc TIMER { exec "$STARTUP_TIMER"; }
+  read -r ready <&"${TIMER[0]}"
   started=$EPOCHREALTIME
   case $1 in
     pacequill) "$PACEQUILL" 1 1 2 >>"$TEST_DESKTOP_DIR/pacequill.log" 2>&1 & ;;
     floor) "$FLOOR" >>"$TEST_DESKTOP_DIR/floor.log" 2>&1 & ;;
   esac
   pid=$!
-  while read -r line <&"${SPY[0]}"; do
-    shown=$EPOCHREALTIME
-    has_new_window "$before" "$line" && break
-  done
-  kill "$SPY_PID" 2>/dev/null || true
-  wait "$SPY_PID" 2>/dev/null || true
+  read -r listed painted <&"${TIMER[0]}" || { echo "measure: $1 showed no window" >&2; exit 1; }
+  wait "$TIMER_PID" 2>/dev/null || true
   until main=$(main_window "$pid"); do sleep 0.01; done
-  startup=$(calc %.0f "($shown - $started) * 1000")
+  startup=$(calc %.1f "($listed - $started) * 1000")
+  painted_at=$(calc %.1f "($painted - $started) * 1000")
 }
 
 finish() {
@@ -137,18 +129,21 @@ echo "start-up, $starts times each, interleaved"
 for ((run = 0; run < starts; run++)); do
   for name in pacequill floor; do
     launch "$name"
-    record "$name" "start$run" "$startup"
+    record "$name" "mapped$run" "$startup"
+    record "$name" "painted$run" "$painted_at"
     finish
   done
 done
-median() {
-  local name=$1 values=()
-  for ((run = 0; run < starts; run++)); do values+=("${figure[$name,start$run]}"); done
+median() {  # median NAME KEY: of the starts' figures
+  local values=()
+  for ((run = 0; run < starts; run++)); do values+=("${figure[$1,$2$run]}"); done
   printf '%s\n' "${values[@]}" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 for name in pacequill floor; do
-  record "$name" startup "$(median "$name")"
-  echo "  $name: $(for ((run = 0; run < starts; run++)); do printf '%s ' "${figure[$name,start$run]}"; done)ms"
+  for key in painted mapped; do
+    record "$name" "$key" "$(median "$name" "$key")"
+    echo "  $name, $key: $(for ((run = 0; run < starts; run++)); do printf '%s ' "${figure[$name,$key$run]}"; done)ms"
+  done
 done
 
 # title_at NAME SECONDS_LEFT: the main window's title at that count of a one-minute period.
@@ -265,7 +260,8 @@ row() {  # row LABEL KEY: both figures and their ratio
 echo
 printf '| %-44s | %9s | %9s | %6s |\n' "" pacequill floor ratio
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "-----------" "-----------" "--------"
-row "start-up to the first shown window (ms)" startup
+row "start-up to the first window painted (ms)" painted
+row "start-up to the first window mapped (ms)" mapped
 row "resident memory when ready (MB)" rss
 row "proportional memory when ready (MB)" pss
 row "private memory when ready (MB)" private
