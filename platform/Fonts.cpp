@@ -1,7 +1,6 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -23,13 +22,8 @@ QStringList FacesHere(const QStringList& wanted) {
 }
 
 QFont SansSerif(const QStringList& families, int pixelHeight, bool bold) {
-  static QHash<QString, QStringList> chosen;
-  const QString key = families.join(',');
-  if (!chosen.contains(key)) {
-    chosen.insert(key, FacesHere(families));
-  }
   QFont font;
-  font.setFamilies(chosen.value(key));
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
@@ -39,11 +33,12 @@ QFont SansSerif(const QStringList& families, int pixelHeight, bool bold) {
 }  // namespace
 
 QFont DialogFont(int pixelHeight, bool bold) {
-  return SansSerif(QStringList{"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"},
-                   pixelHeight, bold);
+  static const QStringList faces =
+      FacesHere({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+  return SansSerif(faces, pixelHeight, bold);
 }
 
 QFont ArialFont(int pixelHeight, bool bold) {
-  return SansSerif(QStringList{"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, pixelHeight,
-                   bold);
+  static const QStringList faces = FacesHere({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"});
+  return SansSerif(faces, pixelHeight, bold);
 }

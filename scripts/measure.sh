@@ -41,11 +41,11 @@ main_window() {
   return 1
 }
 
-# launch NAME: starts the program and sets pid, main, and two start-up times in ms: until the
-# window manager takes the program's first window into its client list (the window is about to
-# be mapped), and until that window first has content drawn into it (what a user first sees).
-# Both are seen from the X server by bench/startup-timer, so no polling loop competes with the
-# program for the processor while it starts.
+# launch NAME: starts the program and sets pid, main, and two start-up times in ms: mapped_ms,
+# until the window manager takes the program's first window into its client list (the window
+# is about to be mapped), and painted_ms, until that window first has content drawn into it
+# (what a user first sees). Both are seen from the X server by bench/startup-timer, so no
+# polling loop competes with the program for the processor while it starts.
 launch() {
   local started listed painted ready
   coproc TIMER { exec "$STARTUP_TIMER"; }
@@ -59,8 +59,8 @@ launch() {
   read -r listed painted <&"${TIMER[0]}" || { echo "measure: $1 showed no window" >&2; exit 1; }
   wait "$TIMER_PID" 2>/dev/null || true
   until main=$(main_window "$pid"); do sleep 0.01; done
-  startup=$(calc %.1f "($listed - $started) * 1000")
-  painted_at=$(calc %.1f "($painted - $started) * 1000")
+  mapped_ms=$(calc %.1f "($listed - $started) * 1000")
+  painted_ms=$(calc %.1f "($painted - $started) * 1000")
 }
 
 finish() {
@@ -129,8 +129,8 @@ echo "start-up, $starts times each, interleaved"
 for ((run = 0; run < starts; run++)); do
   for name in pacequill floor; do
     launch "$name"
-    record "$name" "mapped$run" "$startup"
-    record "$name" "painted$run" "$painted_at"
+    record "$name" "mapped$run" "$mapped_ms"
+    record "$name" "painted$run" "$painted_ms"
     finish
   done
 done

@@ -15,7 +15,7 @@ focus "$MAIN"
 xdotool key --clearmodifiers alt+F4
 wait_window_state "$MAIN" Withdrawn
 kill -0 "$app_pid" || fail "closing ended the program"
-sleep 2
+sleep 2  # the pointer must not reach the icon at once: entered straight after the close, no tip comes
 
 step "the pointer on the tray icon shows the phase and the time left"
 xdotool mousemove --window "$ICON" 10 10
@@ -39,14 +39,15 @@ sleep 0.5
 [[ $(xdotool getactivewindow) == "$PROMPT" ]] || fail "the prompt does not have the keyboard"
 xprop -id "$PROMPT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the prompt is not on top"
 xdotool key --clearmodifiers Escape
-sleep 2
+sleep 2  # the break counts a little while the window is still hidden
 
 step "a double click on the tray icon brings the window back, showing the break's clock"
 xdotool mousemove --window "$ICON" 10 10 click --repeat 2 --delay 100 1
 wait_window_state "$MAIN" Normal
 [[ $(xdotool getactivewindow) == "$MAIN" ]] || fail "the window came back without the keyboard"
 title=$(xdotool getwindowname "$MAIN")
-[[ $title == "00:00:"[0-5][0-8]" - Taking a Break - Pacequill" ]] || fail "the title is '$title'"
+[[ $title =~ ^00:00:([0-9]{2})" - Taking a Break - Pacequill"$ ]] && ((10#${BASH_REMATCH[1]} < 59)) ||
+  fail "the title is '$title', not the break's running clock"
 
 step "Exit answered No by Escape leaves the program running"
 tray_menu_exit
