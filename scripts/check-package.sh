@@ -31,10 +31,15 @@ mkdir -p "$out/pacequill"
 # The sources as the repository has them, without any build folder.
 git ls-files -z --cached --others --exclude-standard |
   tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$out/pacequill"
-(cd "$out/pacequill" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 ||
+# The upstream tarball is the same tree without the packaging; from it and the tree, the
+# source package and the binary package are built in one go, as a distribution builds them.
+tar -C "$out" --exclude=pacequill/debian -cJf "$out/pacequill_1.0.orig.tar.xz" pacequill
+(cd "$out/pacequill" && dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 ||
   { tail -n 60 "$out/build.log"; echo "FAILED: the package did not build" >&2; exit 1; }
+for built in pacequill_1.0-1.dsc pacequill_1.0-1.debian.tar.xz pacequill_1.0-1_amd64.deb; do
+  [[ -f $out/$built ]] || { ls "$out"; echo "FAILED: no $built" >&2; exit 1; }
+done
 deb=$out/pacequill_1.0-1_amd64.deb
-[[ -f $deb ]] || { ls "$out"; echo "FAILED: no $(basename "$deb")" >&2; exit 1; }
 # A packager's compiler must not fail the build over a new warning.
 if grep -qE '/usr/bin/c\+\+ .* -Werror( |$)' "$out/build.log"; then
   echo "FAILED: the package build treats warnings as errors" >&2
@@ -60,6 +65,8 @@ for file in /usr/bin/pacequill /usr/share/man/man1/pacequill.1.gz \
   /usr/share/icons/hicolor/scalable/apps/pacequill.svg; do
   [[ -f $file ]] || { echo "FAILED: the package did not install $file" >&2; exit 1; }
 done
+compgen -G '/usr/share/doc/pacequill/README.md*' >/dev/null ||
+  { echo "FAILED: the package did not install its README" >&2; exit 1; }
 notes=$(desktop-file-validate /usr/share/applications/pacequill.desktop 2>&1) ||
   { echo "$notes"; echo "FAILED: the installed desktop entry is not valid" >&2; exit 1; }
 if grep -E 'warning|error' <<<"$notes"; then
