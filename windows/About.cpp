@@ -82,8 +82,9 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   ProgramIcon->setGeometry(16, 8, 32, 32);
   ProductName = MakeText<TLabel>("Pacequill", {56, 8}, Panel1);
   Version = MakeText<TLabel>(QString("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
-  Notice = MakeText<TLabel>("Copyright \u00a9 2026 the Pacequill developers. All rights reserved.",
-                            {16, 48}, Panel1);
+  Notice = MakeText<TLabel>(
+      "Copyright \u00a9 2026 the Pacequill developers. Free software: GNU GPL 3 or later.",
+      {16, 48}, Panel1);
   Label1 = MakeLink(HomePageUrl, {16, 64}, Panel1);
   Comments = MakeText<TLabel>("Written at the request of a member of the Pacequill forum.",
                               {16, 88}, Panel1, 378, true);
