@@ -18,7 +18,7 @@ if [[ ${1:-} == --tests ]]; then
     clang-format                       # one style for the sources
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
-    desktop-file-utils appstream       # the desktop entry and metadata checks
+    desktop-file-utils appstream groff-base  # the desktop entry, metadata and manual checks
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
     libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
