@@ -12,6 +12,8 @@ helper_pids=()  # other programs a scenario starts, stopped at its end
 
 fail() {
   echo "FAILED: $*" >&2
+  # What a sanitizer found is at the head of its report, beyond the log's tail shown later.
+  grep -sE '^(==[0-9]+==ERROR|SUMMARY): ' "$TEST_DESKTOP_DIR/app.log" >&2 || true
   if [[ -n ${DISPLAY:-} && -x ${TOOLS:-}/grab-screen ]]; then
     "$TOOLS/grab-screen" "$TEST_DESKTOP_DIR/failure.png" 2>/dev/null &&
       cp "$TEST_DESKTOP_DIR/failure.png" "${E2E_FAILURE_SHOT:-/tmp/pacequill-e2e-failure.png}" || true
@@ -234,3 +236,9 @@ expect_centred_on_screen() {
   ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
     fail "the window's frame is off the screen's centre by $((dx / 2)),$((dy / 2))"
 }
+
+# A double click on the tray icon, which brings the hidden main window back.
+restore_from_tray() {
+  xdotool mousemove --window "$(tray_icon)" 10 10 click --repeat 2 --delay 100 1
+}
+
