@@ -134,13 +134,18 @@ tray_menu_exit() {
   xdotool key --clearmodifiers Up Return
 }
 
-# Exit from the tray menu, answered Yes: the program ends.
-exit_program() {
+# Exit from the tray menu, answered Yes.
+answer_exit_yes() {
   tray_menu_exit
   local box
   box=$(window_titled Confirm 5)
   focus "$box"
   xdotool key --clearmodifiers Return
+}
+
+# Exit from the tray menu, answered Yes: the program ends.
+exit_program() {
+  answer_exit_yes
   wait_app_end 10
 }
 
