@@ -247,3 +247,17 @@ restore_from_tray() {
   xdotool mousemove --window "$(tray_icon)" 10 10 click --repeat 2 --delay 100 1
 }
 
+# Where a window's client area is on the screen: "x y".
+window_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# Drags a window by its title bar, as a user does, by this many pixels right and down.
+drag_window() {
+  local x y
+  read -r x y < <(window_place "$1")
+  xdotool mousemove $((x + 150)) $((y - 8)) mousedown 1 sleep 0.2 \
+    mousemove $((x + 160)) $((y + 2)) sleep 0.2 \
+    mousemove $((x + 150 + $2)) $((y - 8 + $3)) sleep 0.2 mouseup 1
+  sleep 0.3
+}
