@@ -102,6 +102,10 @@ bool WindowPlacement::HasPlace() const {
   return shown_ || window_->testAttribute(Qt::WA_Moved);
 }
 
+bool WindowPlacement::PositionKnown() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void WindowPlacement::KeepTitleBarReachable() {
   if (!HasPlace()) {
     return;
