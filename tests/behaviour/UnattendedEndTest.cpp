@@ -6,9 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryFile>
 
 #include "Application.h"
 #include "BehaviourTest.h"
@@ -39,7 +39,20 @@ const char* kStoredRecord =
     "Windows Registry Editor Version 5.00\n\n"
     "[HKEY_CURRENT_USER\\Software\\Fennimark\\Pacequill\\1.0]\n\"TotalWork\"=\"50\"\n";
 
-class UnattendedEndTest : public BehaviourTest,
+// Leaves the test's settings folder removable, whatever the test made of it.
+class EndingTest : public BehaviourTest {
+ protected:
+  void TearDown() override {
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QFileInfo(configHome).isFile()) {
+      QFile::remove(configHome);
+    }
+    ::chmod(QFile::encodeName(configHome + kRecordFolder), 0700);
+    BehaviourTest::TearDown();
+  }
+};
+
+class UnattendedEndTest : public EndingTest,
                           public ::testing::WithParamInterface<UnwritableRecord> {};
 
 TEST_P(UnattendedEndTest, TheLastSaveTellsItsFailureOnStandardErrorAndOpensNoBox) {
@@ -62,8 +75,6 @@ TEST_P(UnattendedEndTest, TheLastSaveTellsItsFailureOnStandardErrorAndOpensNoBox
             std::string::npos)
       << told;
   EXPECT_TRUE(answers().AllAnswered());
-  // Left writable, the test's folder can be removed.
-  ::chmod(QFile::encodeName(configHome + kRecordFolder), 0700);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class LastSaveAfterExitTest : public BehaviourTest {};
+class LastSaveAfterExitTest : public EndingTest {};
 
 TEST_F(LastSaveAfterExitTest, WhileItsFailureBoxWaitsNothingOfTheProgramRuns) {
-  // A settings folder below a regular file cannot be made, not even by root.
-  QTemporaryFile blocker;
-  ASSERT_TRUE(blocker.open());
-  qputenv("XDG_CONFIG_HOME", (blocker.fileName() + "/config").toUtf8());
+  // No settings folder can be made below a regular file, not even by root.
+  const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  QDir(configHome).removeRecursively();
+  WriteFile(configHome, "a file");
   Start({"1", "2", "3"});
   Form1->btnWork->click();
   Ticks(Form1->TimerWork, 30);
