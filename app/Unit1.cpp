@@ -79,7 +79,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
-  SaveSettingsRecord(SettingsRecordControls());
+  if (Application->EndsUnattended()) {
+    SaveQuietly();
+  } else {
+    SaveSettingsRecord(SettingsRecordControls());
+  }
 }
 
 void TForm1::SaveNowAndThen() {

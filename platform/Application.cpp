@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <cstdio>
 #include <cstdlib>
 
 #include "MessageBoxes.h"
@@ -18,6 +19,7 @@ void TApplication::Initialize(std::vector<std::string> arguments) {
   arguments_ = std::move(arguments);
   title_.clear();
   terminated_ = false;
+  endsUnattended_ = false;
   mainForm_ = nullptr;
 }
 
@@ -47,6 +49,7 @@ void TApplication::DestroyMainForm() {
     return;
   }
   TMainForm* form = mainForm_;
+  form->StopRunning();
   Dispatch([form] { form->FormDestroy(); });
   mainForm_ = nullptr;
   delete form;
@@ -70,6 +73,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessEnds() {
+  endsUnattended_ = true;
   if (mainForm_ != nullptr) {
     mainForm_->FormProcessEnds();
   }
@@ -91,6 +95,7 @@ void TApplication::EndSession(bool ends) {
     Dispatch([this, &message] { mainForm_->WMSessionEnd(message); });
   }
   if (ends) {
+    endsUnattended_ = true;
     Terminate();
   }
 }
@@ -99,6 +104,10 @@ void TApplication::ShowException(const std::exception& error) {
   std::string text = error.what();
   if (text.empty() || text.back() != '.') {
     text += '.';
+  }
+  if (endsUnattended_) {
+    std::fprintf(stderr, "pacequill: %s\n", text.c_str());
+    return;
   }
   ShowErrorBox(text);
 }

@@ -34,6 +34,8 @@ class TApplication {
 
   // Runs the message loop until Terminate, then destroys the main window.
   void Run();
+  // Stops what still runs in the main window, then runs its destruction handler (the last
+  // save) and deletes it.
   void DestroyMainForm();
 
   // Ends the message loop once the running handler returns; open modal windows end first,
@@ -47,8 +49,12 @@ class TApplication {
   // its answer (true: the session may end).
   bool QueryEndSession();
   // The notice whether the session ends, handed to the main window. A session that ends
-  // also ends the message loop, as Terminate does.
+  // also ends the message loop, as Terminate does. SIGTERM, SIGHUP and SIGINT end the
+  // session too.
   void EndSession(bool ends);
+  // True once the program ends with nobody left to answer a box: the session has ended, or
+  // the display has gone. What it still has to tell then goes to standard error.
+  bool EndsUnattended() const { return endsUnattended_; }
 
   int ParamCount() const;
   std::string ParamStr(int index) const;
@@ -63,6 +69,7 @@ class TApplication {
   TMainForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool loopRunning_ = false;
+  bool endsUnattended_ = false;
 };
 
 extern TApplication* Application;

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 
 #include "Application.h"
+#include "MenuItem.h"
+#include "Timer.h"
 
 bool TMainForm::CloseQuery() {
   bool canClose = true;
@@ -12,6 +14,16 @@ bool TMainForm::CloseQuery() {
     completed = true;
   });
   return completed && canClose;
+}
+
+void TMainForm::StopRunning() {
+  for (QObject* child : findChildren<QObject*>()) {
+    if (auto* timer = dynamic_cast<TTimer*>(child)) {
+      timer->SetEnabled(false);
+    } else if (auto* item = dynamic_cast<TMenuItem*>(child)) {
+      item->setEnabled(false);
+    }
+  }
 }
 
 void TMainForm::WMQuerySessionEnd(TWMQueryEndSession& message) {

@@ -38,6 +38,10 @@ class TMainForm : public QMainWindow {
   // keeps the window open.
   bool CloseQuery();
 
+  // The program has ended: its timers stop and its menu items take no more commands, so that
+  // nothing runs, opens or counts while a box of the last save waits for an answer.
+  void StopRunning();
+
   // The title shown on the desktop. A window that is not shown (withdrawn to the tray, or not
   // yet shown) keeps a new title until it is shown again: nobody sees it meanwhile, and every
   // change of a withdrawn window's title would still cost two property notices from the X

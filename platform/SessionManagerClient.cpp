@@ -34,26 +34,6 @@ SmcConn Connection(void* connection) {
   return static_cast<SmcConn>(connection);
 }
 
-void SaveYourself(SmcConn connection, SmPointer, int /*saveType*/, Bool shutdown,
-                  int /*interactStyle*/, Bool /*fast*/) {
-  // A save that is no shutdown (a checkpoint) asks nothing of the program.
-  if (shutdown) {
-    Application->QueryEndSession();
-  }
-  // The answer is always yes: the program never holds up the end of a session.
-  SmcSaveYourselfDone(connection, True);
-}
-
-void Die(SmcConn, SmPointer) {
-  Application->EndSession(true);
-}
-
-void SaveComplete(SmcConn, SmPointer) {}
-
-void ShutdownCancelled(SmcConn, SmPointer) {
-  Application->EndSession(false);
-}
-
 std::string UserName() {
   if (const passwd* user = ::getpwuid(::getuid())) {
     return user->pw_name;
@@ -61,30 +41,32 @@ std::string UserName() {
   return std::to_string(::getuid());
 }
 
-// Sets one property of the client: a list of texts, or one byte.
-class PropertySetter {
+// The properties that the manager keeps of the client. The values are copied in and stay
+// here until they have been sent: the library reads them only then.
+class PropertyList {
  public:
-  void Texts(const char* name, const std::vector<std::string>& texts) {
-    Property& property = Add(name, SmLISTofARRAY8);
-    for (const std::string& text : texts) {
-      property.values.push_back({static_cast<int>(text.size()), const_cast<char*>(text.data())});
-    }
+  void Text(const char* name, const std::string& value) { Add(name, SmARRAY8, {value}); }
+  void Texts(const char* name, const std::vector<std::string>& values) {
+    Add(name, SmLISTofARRAY8, values);
   }
   void Byte(const char* name, unsigned char value) {
-    Property& property = Add(name, SmCARD8);
-    property.byte = value;
-    property.values.push_back({1, &property.byte});
+    Add(name, SmCARD8, {std::string(1, static_cast<char>(value))});
   }
+
   void SendTo(SmcConn connection) {
+    std::vector<std::vector<SmPropValue>> values;
     std::vector<SmProp> props;
     std::vector<SmProp*> pointers;
+    values.reserve(properties_.size());
     props.reserve(properties_.size());
     for (Property& property : properties_) {
+      std::vector<SmPropValue>& list = values.emplace_back();
+      for (std::string& value : property.values) {
+        list.push_back({static_cast<int>(value.size()), value.data()});
+      }
       props.push_back({const_cast<char*>(property.name), const_cast<char*>(property.type),
-                       static_cast<int>(property.values.size()), property.values.data()});
-    }
-    for (SmProp& prop : props) {
-      pointers.push_back(&prop);
+                       static_cast<int>(list.size()), list.data()});
+      pointers.push_back(&props.back());
     }
     SmcSetProperties(connection, static_cast<int>(pointers.size()), pointers.data());
   }
@@ -93,17 +75,30 @@ class PropertySetter {
   struct Property {
     const char* name;
     const char* type;
-    std::vector<SmPropValue> values;
-    unsigned char byte = 0;
+    std::vector<std::string> values;
   };
-  Property& Add(const char* name, const char* type) {
-    properties_.push_back({name, type, {}});
-    return properties_.back();
+  void Add(const char* name, const char* type, std::vector<std::string> values) {
+    properties_.push_back({name, type, std::move(values)});
   }
   std::vector<Property> properties_;
 };
 
 }  // namespace
+
+// The library's calls, each with the client as its data.
+struct SessionManagerClient::Callbacks {
+  static SessionManagerClient* Client(SmPointer data) {
+    return static_cast<SessionManagerClient*>(data);
+  }
+  static void SaveYourself(SmcConn, SmPointer data, int /*saveType*/, Bool shutdown,
+                           int /*interactStyle*/, Bool /*fast*/) {
+    Client(data)->SaveYourself(shutdown != False);
+  }
+  static void Die(SmcConn, SmPointer data) { Client(data)->Die(); }
+  // The manager's round of saves is over and the session goes on.
+  static void SaveComplete(SmcConn, SmPointer data) { Client(data)->ShutdownEnded(); }
+  static void ShutdownCancelled(SmcConn, SmPointer data) { Client(data)->ShutdownEnded(); }
+};
 
 std::string SessionManagerClient::HideAddressFromQt() {
   const char* address = std::getenv(kAddressVariable);
@@ -113,8 +108,12 @@ std::string SessionManagerClient::HideAddressFromQt() {
 }
 
 SessionManagerClient::SessionManagerClient(const std::string& address, const std::string& program,
-                                           QObject* parent)
+                                           QObject* parent,
+                                           std::chrono::milliseconds shutdownSilence)
     : QObject(parent) {
+  shutdownSilence_.setSingleShot(true);
+  shutdownSilence_.setInterval(shutdownSilence);
+  connect(&shutdownSilence_, &QTimer::timeout, this, [this] { ShutdownEnded(); });
   if (address.empty()) {
     return;
   }
@@ -124,10 +123,10 @@ SessionManagerClient::SessionManagerClient(const std::string& address, const std
   SmcSetErrorHandler(ReportSmcError);
 
   SmcCallbacks callbacks{};
-  callbacks.save_yourself.callback = SaveYourself;
-  callbacks.die.callback = Die;
-  callbacks.save_complete.callback = SaveComplete;
-  callbacks.shutdown_cancelled.callback = ShutdownCancelled;
+  callbacks.save_yourself = {Callbacks::SaveYourself, this};
+  callbacks.die = {Callbacks::Die, this};
+  callbacks.save_complete = {Callbacks::SaveComplete, this};
+  callbacks.shutdown_cancelled = {Callbacks::ShutdownCancelled, this};
 
   std::vector<char> addressText(address.begin(), address.end());
   addressText.push_back('\0');
@@ -154,16 +153,47 @@ SessionManagerClient::~SessionManagerClient() {
 }
 
 void SessionManagerClient::SetProperties(const std::string& program) {
-  PropertySetter properties;
+  PropertyList properties;
   // The numbers and the total come back from the settings at the next start, so the
   // program is started again with no arguments.
-  properties.Texts(SmProgram, {program});
+  properties.Text(SmProgram, program);
   properties.Texts(SmRestartCommand, {program});
   properties.Texts(SmCloneCommand, {program});
-  properties.Texts(SmUserID, {UserName()});
-  properties.Texts(SmProcessID, {std::to_string(::getpid())});
+  properties.Text(SmUserID, UserName());
+  properties.Text(SmProcessID, std::to_string(::getpid()));
   properties.Byte(SmRestartStyleHint, SmRestartIfRunning);
   properties.SendTo(Connection(connection_));
+}
+
+void SessionManagerClient::SaveYourself(bool shutdown) {
+  if (shutdown) {
+    shutdownUnderWay_ = true;
+    Application->QueryEndSession();
+  } else {
+    // A save that is no shutdown (a checkpoint) asks nothing of the program. One that comes
+    // while a shutdown was under way shows that the session went on.
+    ShutdownEnded();
+  }
+  // The answer is always yes: the program never holds up the end of a session.
+  SmcSaveYourselfDone(Connection(connection_), True);
+  if (shutdownUnderWay_) {
+    shutdownSilence_.start();
+  }
+}
+
+void SessionManagerClient::Die() {
+  shutdownUnderWay_ = false;
+  shutdownSilence_.stop();
+  Application->EndSession(true);
+}
+
+void SessionManagerClient::ShutdownEnded() {
+  shutdownSilence_.stop();
+  if (!shutdownUnderWay_) {
+    return;
+  }
+  shutdownUnderWay_ = false;
+  Application->EndSession(false);
 }
 
 void SessionManagerClient::ProcessMessages() {
@@ -174,6 +204,8 @@ void SessionManagerClient::ProcessMessages() {
   if (IceProcessMessages(ice, nullptr, nullptr) == IceProcessMessagesIOError) {
     std::fprintf(stderr, "pacequill: lost the connection to the session manager\n");
     Disconnect();
+    // A manager that has gone ends no session.
+    ShutdownEnded();
   }
 }
 

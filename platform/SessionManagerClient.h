@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 #include <string>
 
 class QSocketNotifier;
@@ -9,6 +11,11 @@ class QSocketNotifier;
 // shutdown the manager asks whether the session may end, then tells whether it does: the
 // question and the notice go to the application object. The program never refuses, and it
 // asks to be started again at the next login if it was running.
+//
+// Not every manager says when a shutdown does not happen after all. Besides its word for it
+// (ShutdownCancelled), a manager that has finished its round of saves without ending the
+// session (SaveComplete), a new save that is no shutdown, or a long silence after the
+// answer all mean that the session goes on; the notice then tells the program so.
 class SessionManagerClient : public QObject {
  public:
   // Qt would answer the manager itself and never tell of a shutdown that was cancelled, so
@@ -16,9 +23,14 @@ class SessionManagerClient : public QObject {
   // pass what it returns to the client once Qt is up. Programs started later still see it.
   static std::string HideAddressFromQt();
 
+  // A manager sends Die as soon as every client has saved; one that has said nothing for this
+  // long after the answer has given the shutdown up.
+  static constexpr std::chrono::milliseconds kShutdownSilence{30000};
+
   // Connects to the manager at that address; with an empty address, or when the manager
   // does not answer, there is no session manager and nothing happens.
-  SessionManagerClient(const std::string& address, const std::string& program, QObject* parent);
+  SessionManagerClient(const std::string& address, const std::string& program, QObject* parent,
+                       std::chrono::milliseconds shutdownSilence = kShutdownSilence);
   ~SessionManagerClient() override;
   SessionManagerClient(const SessionManagerClient&) = delete;
   SessionManagerClient& operator=(const SessionManagerClient&) = delete;
@@ -26,10 +38,19 @@ class SessionManagerClient : public QObject {
   bool Connected() const { return connection_ != nullptr; }
 
  private:
+  struct Callbacks;
+
   void SetProperties(const std::string& program);
   void ProcessMessages();
   void Disconnect();
 
+  void SaveYourself(bool shutdown);
+  void Die();
+  // The shutdown that the question announced does not happen.
+  void ShutdownEnded();
+
   void* connection_ = nullptr;
   QSocketNotifier* notifier_ = nullptr;
+  bool shutdownUnderWay_ = false;
+  QTimer shutdownSilence_;
 };

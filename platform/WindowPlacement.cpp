@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 
@@ -101,6 +102,10 @@ bool WindowPlacement::HasPlace() const {
   return shown_ || window_->testAttribute(Qt::WA_Moved);
 }
 
+bool WindowPlacement::PositionKnown() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void WindowPlacement::KeepTitleBarReachable() {
   if (!HasPlace()) {
     return;
@@ -150,11 +155,22 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Resize:
         LearnFrame();
         break;
+      case QEvent::Hide:
+        KeepPlaceWhileHidden();
+        break;
       default:
         break;
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::KeepPlaceWhileHidden() {
+  // Qt tells the window manager a position only for a window that was placed through Qt;
+  // the place where the window manager or the user's drag put it counts once it is set here.
+  if (QWindow* handle = window_->windowHandle()) {
+    handle->setPosition(handle->position());
+  }
 }
 
 void WindowPlacement::LearnFrame() {

@@ -34,6 +34,9 @@ class WindowPlacement : public QObject {
   // True once the window has a place of its own: one it was given, or the one it was shown
   // at. Until then the system chooses where it opens.
   bool HasPlace() const;
+  // Whether the platform tells where the window is. A Wayland compositor keeps that to
+  // itself: the place read there is no place on the screen, and a place set is ignored.
+  static bool PositionKnown();
   // Brings a window whose title bar no screen shows back onto the nearest screen, just far
   // enough for the title bar to be reached. A window whose title bar can be reached stays.
   void KeepTitleBarReachable();
@@ -46,6 +49,9 @@ class WindowPlacement : public QObject {
   void MoveFrameTo(QPoint topLeft);
   void ResizeOuter(QSize outer);
   void LearnFrame();
+  // A window that the window manager placed keeps that place when it is hidden: shown again
+  // without a place of its own, it would be placed afresh.
+  void KeepPlaceWhileHidden();
 
   QWidget* window_;
   QSize minimumOuter_;

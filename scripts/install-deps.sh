@@ -21,6 +21,7 @@ if [[ ${1:-} == --tests ]]; then
     desktop-file-utils appstream groff-base  # the desktop entry, metadata and manual checks
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
+    weston qt6-wayland                 # end-to-end: a Wayland compositor and Qt's client for it
     libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
   )
 fi

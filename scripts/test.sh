@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds Pacequill and runs every test: the unit, behaviour and
-# end-to-end tests, then the unit and behaviour tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# end-to-end tests, then the unit and behaviour tests and the session scenario again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -21,5 +21,5 @@ echo "=== tests"
 echo "=== tests with sanitizers"
 (cd build-sanitize &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure --no-tests=error -j "$jobs" -L 'unit|behaviour') || status=1
+    ctest --output-on-failure --no-tests=error -j "$jobs" -L 'unit|behaviour|e2e') || status=1
 exit "$status"

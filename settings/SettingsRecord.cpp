@@ -139,8 +139,9 @@ void SaveSettingsRecord(const SettingsControls& controls, SaveReporting reportin
     TellOfSetAsideFile(registry, consequence);
   }
   // A window that never showed and was given no place has none to keep: the system places
-  // it at the next start. Without the key, "Left" is still the value that fails.
-  if (window.HasPlace() || !opened) {
+  // it at the next start. Where the platform cannot tell the window's place, the stored one
+  // stays as it was. Without the key, "Left" is still the value that fails.
+  if ((window.HasPlace() && WindowPlacement::PositionKnown()) || !opened) {
     registry.WriteInteger("Left", normal.left());
     registry.WriteInteger("Top", normal.top());
   }

@@ -1,6 +1,9 @@
 #!/bin/bash
 # Every way the program can be told to end keeps the work it counted: SIGTERM in the middle
-# of a period, SIGHUP while a box is open, and a display that goes away.
+# of a period, SIGHUP while a box is open, and a display that goes away. An end that nobody can
+# answer never waits on a box: a signal ends the program at once also when its last save
+# fails, and tells why on standard error. After Exit, the box of a failed save waits over a
+# program that has stopped.
 source "$(dirname "$0")/lib.sh"
 
 expect_total() {
@@ -56,4 +59,44 @@ while kill -0 "$app_pid" 2>/dev/null; do
 done
 app_pid=
 expect_total 5 6
+
+step "a signal ends the program at once when its last save fails, and says why"
+cases=("TERM a folder at the record's path" "HUP a pipe at the record's path"
+  "INT XDG_CONFIG_HOME naming a file")
+for case in "${cases[@]}"; do
+  signal=${case%% *}
+  what=${case#* }
+  echo "SIG$signal with $what"
+  rm -rf "$XDG_CONFIG_HOME"
+  case $what in
+    *folder*) mkdir -p "$SETTINGS" ;;
+    *pipe*) mkdir -p "$(dirname "$SETTINGS")" && mkfifo "$SETTINGS" ;;
+    *) echo "a file" >"$XDG_CONFIG_HOME" ;;
+  esac
+  start_app 1 1 2
+  find_main_window
+  click "$MAIN" 49 17
+  wait_title "00:00:58 - Working - Pacequill" 10
+  kill "-$signal" "$app_pid"
+  wait_app_end 5
+  grep -qF "pacequill: the settings could not be saved: Failed to set data for 'Left'" \
+    "$TEST_DESKTOP_DIR/app.log" || fail "standard error says: $(cat "$TEST_DESKTOP_DIR/app.log")"
+done
+
+step "after Exit the box of a failed save waits over a stopped program; SIGTERM ends it at once"
+start_app 1 1 2
+find_main_window
+click "$MAIN" 49 17
+wait_title "00:00:58 - Working - Pacequill" 10
+answer_exit_yes
+sleep 0.5
+stopped_at=$(xdotool getwindowname "$MAIN")
+# The box's caption is the program's title, which is the window's.
+window_titled "$stopped_at" 5 >/dev/null
+sleep 2.5
+[[ $(xdotool getwindowname "$MAIN") == "$stopped_at" ]] ||
+  fail "the clock went on under the box: '$stopped_at', then '$(xdotool getwindowname "$MAIN")'"
+kill -TERM "$app_pid"
+wait_app_end 5
+rm -f "$XDG_CONFIG_HOME"
 echo "PASSED"

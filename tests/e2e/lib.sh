@@ -12,6 +12,8 @@ helper_pids=()  # other programs a scenario starts, stopped at its end
 
 fail() {
   echo "FAILED: $*" >&2
+  # What a sanitizer found is at the head of its report, beyond the log's tail shown later.
+  grep -sE '^(==[0-9]+==ERROR|SUMMARY): ' "$TEST_DESKTOP_DIR/app.log" >&2 || true
   if [[ -n ${DISPLAY:-} && -x ${TOOLS:-}/grab-screen ]]; then
     "$TOOLS/grab-screen" "$TEST_DESKTOP_DIR/failure.png" 2>/dev/null &&
       cp "$TEST_DESKTOP_DIR/failure.png" "${E2E_FAILURE_SHOT:-/tmp/pacequill-e2e-failure.png}" || true
@@ -132,13 +134,18 @@ tray_menu_exit() {
   xdotool key --clearmodifiers Up Return
 }
 
-# Exit from the tray menu, answered Yes: the program ends.
-exit_program() {
+# Exit from the tray menu, answered Yes.
+answer_exit_yes() {
   tray_menu_exit
   local box
   box=$(window_titled Confirm 5)
   focus "$box"
   xdotool key --clearmodifiers Return
+}
+
+# Exit from the tray menu, answered Yes: the program ends.
+exit_program() {
+  answer_exit_yes
   wait_app_end 10
 }
 
@@ -233,4 +240,24 @@ expect_centred_on_screen() {
   echo "frame at $((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom)) on ${screen_width}x${screen_height}"
   ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
     fail "the window's frame is off the screen's centre by $((dx / 2)),$((dy / 2))"
+}
+
+# A double click on the tray icon, which brings the hidden main window back.
+restore_from_tray() {
+  xdotool mousemove --window "$(tray_icon)" 10 10 click --repeat 2 --delay 100 1
+}
+
+# Where a window's client area is on the screen: "x y".
+window_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# Drags a window by its title bar, as a user does, by this many pixels right and down.
+drag_window() {
+  local x y
+  read -r x y < <(window_place "$1")
+  xdotool mousemove $((x + 150)) $((y - 8)) mousedown 1 sleep 0.2 \
+    mousemove $((x + 160)) $((y + 2)) sleep 0.2 \
+    mousemove $((x + 150 + $2)) $((y - 8 + $3)) sleep 0.2 mouseup 1
+  sleep 0.3
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Living in the notification area: closing hides the window while the period goes on, the
 # break prompt comes while it is hidden and takes the keyboard, the tray icon tells the time
-# left and brings the window back, and Exit asks before it ends the program.
+# left and brings the window back where it was hidden (also on the first run, when the window
+# manager placed it), only a double click does that, and Exit asks before it ends the program.
 source "$(dirname "$0")/lib.sh"
 
 start_app 1 1 2
@@ -11,6 +12,10 @@ ICON=$(tray_icon)
 step "closing during a work period hides the window; the countdown goes on"
 click "$MAIN" 49 17
 wait_title "00:00:58 - Working - Pacequill" 4
+placed_at=$(window_place "$MAIN")
+drag_window "$MAIN" -250 -120
+hidden_at=$(window_place "$MAIN")
+[[ $hidden_at != "$placed_at" ]] || fail "the window did not move from $placed_at when dragged"
 focus "$MAIN"
 xdotool key --clearmodifiers alt+F4
 wait_window_state "$MAIN" Withdrawn
@@ -41,9 +46,17 @@ xprop -id "$PROMPT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the pro
 xdotool key --clearmodifiers Escape
 sleep 2  # the break counts a little while the window is still hidden
 
-step "a double click on the tray icon brings the window back, showing the break's clock"
+step "a single click on the tray icon leaves the window in the tray"
+xdotool mousemove --window "$ICON" 10 10 click 1
+sleep 1  # longer than a double click takes
+[[ $(window_state "$MAIN") == Withdrawn ]] || fail "a single click brought the window back"
+
+step "a double click on the tray icon brings the window back where it was, showing the break's clock"
 xdotool mousemove --window "$ICON" 10 10 click --repeat 2 --delay 100 1
 wait_window_state "$MAIN" Normal
+sleep 0.3
+[[ $(window_place "$MAIN") == "$hidden_at" ]] ||
+  fail "the window came back at $(window_place "$MAIN"), not where it was hidden ($hidden_at)"
 [[ $(xdotool getactivewindow) == "$MAIN" ]] || fail "the window came back without the keyboard"
 title=$(xdotool getwindowname "$MAIN")
 [[ $title =~ ^00:00:([0-9]{2})" - Taking a Break - Pacequill"$ ]] && ((10#${BASH_REMATCH[1]} < 59)) ||

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -42,10 +43,12 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  QString ownRuntime;
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
     char runtime[] = "/tmp/pacequill-tests-XXXXXX";
     if (mkdtemp(runtime) != nullptr) {
       qputenv("XDG_RUNTIME_DIR", runtime);
+      ownRuntime = runtime;
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
@@ -54,5 +57,9 @@ int main(int argc, char* argv[]) {
     unlink(screens);
   }
   QApplication::setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  if (!ownRuntime.isEmpty()) {
+    QDir(ownRuntime).removeRecursively();
+  }
+  return result;
 }

@@ -7,13 +7,23 @@
 //   shutdown                    asks every client whether the session may end
 //   checkpoint                  asks every client to save, with no shutdown
 //   die                         tells every client that the session ends
-//   cancel                      tells every client that the shutdown is cancelled
+//   cancel                      cancels the shutdown, telling the clients as the option says
+//   save-complete               tells every client that a round of saves is over
 //   quit                        ends the manager
 //
-// Events: "registered", "properties <name>...", "save-yourself-done <success>", "closed".
+// Managers differ in what they tell of a cancelled shutdown. --cancel-says=WHAT:
+//   shutdown-cancelled          ShutdownCancelled, as the protocol asks (the default)
+//   save-complete               SaveComplete alone, as xfce4-session 4.18 tells a client that
+//                               has already answered when another program cancels the logout
+//   nothing                     not a word
+//
+// Events: "registered", "property <name> <type> <value>..." for each property a client sets,
+// "save-yourself-done <success>", "closed". A value is shown byte for byte: a byte that is no
+// printable ASCII, or is a space or a backslash, as \xNN; a CARD8 value as its number.
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +43,7 @@ struct Client {
 
 std::vector<Client> clients;
 int nextClientNumber = 1;
+std::string cancelSays = "shutdown-cancelled";
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -64,15 +75,39 @@ void SaveYourselfDone(SmsConn, SmPointer, Bool success) {
   Say("save-yourself-done " + std::to_string(success ? 1 : 0));
 }
 
+std::string Shown(const SmPropValue& value) {
+  std::string shown;
+  const auto* bytes = static_cast<const unsigned char*>(value.value);
+  for (int i = 0; i < value.length; ++i) {
+    const unsigned char byte = bytes[i];
+    if (byte > ' ' && byte < 0x7f && byte != '\\') {
+      shown += static_cast<char>(byte);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      shown += escaped;
+    }
+  }
+  return shown;
+}
+
 void SetProperties(SmsConn, SmPointer, int count, SmProp** properties) {
-  std::string line = "properties";
   for (int i = 0; i < count; ++i) {
-    line += " ";
-    line += properties[i]->name;
+    const SmProp& property = *properties[i];
+    std::string line = std::string("property ") + property.name + " " + property.type;
+    for (int v = 0; v < property.num_vals; ++v) {
+      const SmPropValue& value = property.vals[v];
+      line += " ";
+      if (std::strcmp(property.type, SmCARD8) == 0 && value.length == 1) {
+        line += std::to_string(*static_cast<const unsigned char*>(value.value));
+      } else {
+        line += Shown(value);
+      }
+    }
+    Say(line);
     SmFreeProperty(properties[i]);
   }
   std::free(properties);
-  Say(line);
 }
 
 void CloseConnection(SmsConn sms, SmPointer, int count, char** reasons) {
@@ -135,15 +170,35 @@ void Command(const std::string& command) {
       SmsSaveYourself(client.sms, SmSaveBoth, False, SmInteractStyleNone, False);
     } else if (command == "die") {
       SmsDie(client.sms);
-    } else if (command == "cancel") {
+    } else if (command == "cancel" && cancelSays == "shutdown-cancelled") {
       SmsShutdownCancelled(client.sms);
+    } else if (command == "save-complete" ||
+               (command == "cancel" && cancelSays == "save-complete")) {
+      SmsSaveComplete(client.sms);
     }
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+  const std::string option = "--cancel-says=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind(option, 0) == 0) {
+      cancelSays = argument.substr(option.size());
+    } else {
+      std::fprintf(stderr, "test-session-manager: unknown argument %s\n", argv[i]);
+      return 2;
+    }
+  }
+  if (cancelSays != "shutdown-cancelled" && cancelSays != "save-complete" &&
+      cancelSays != "nothing") {
+    std::fprintf(stderr,
+                 "test-session-manager: --cancel-says takes shutdown-cancelled, "
+                 "save-complete or nothing\n");
+    return 2;
+  }
   char error[256] = {};
   if (!SmsInitialize(const_cast<char*>("pacequill-tests"), const_cast<char*>("1.0"), NewClient,
                      nullptr, AcceptAnyHost, sizeof error, error)) {
@@ -174,7 +229,8 @@ int main() {
   std::free(address);
 
   std::string input;
-  while (true) {
+  bool running = true;
+  while (running) {
     std::vector<pollfd> watched;
     watched.push_back({STDIN_FILENO, POLLIN, 0});
     for (IceListenObj listener : local) {
@@ -189,18 +245,17 @@ int main() {
     if (watched[0].revents & (POLLIN | POLLHUP)) {
       char buffer[256];
       const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-      if (got <= 0) {
-        return 0;
-      }
-      input.append(buffer, static_cast<size_t>(got));
+      input.append(buffer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+      running = got > 0;
       size_t end = 0;
-      while ((end = input.find('\n')) != std::string::npos) {
+      while (running && (end = input.find('\n')) != std::string::npos) {
         const std::string command = input.substr(0, end);
         input.erase(0, end + 1);
-        if (command == "quit") {
-          return 0;
-        }
+        running = command != "quit";
         Command(command);
+      }
+      if (!running) {
+        break;
       }
     }
     for (size_t i = 0; i < local.size(); ++i) {
@@ -244,4 +299,13 @@ int main() {
       }
     }
   }
+  for (const Client& client : clients) {
+    if (client.sms != nullptr) {
+      SmsCleanUp(client.sms);
+    }
+    IceSetShutdownNegotiation(client.ice, False);
+    IceCloseConnection(client.ice);
+  }
+  IceFreeListenObjs(count, listeners);
+  return 0;
 }
