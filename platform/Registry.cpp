@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <cstdio>
-#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "Exceptions.h"
 #include "RegularFile.h"
+#include "UserFolders.h"
 
 namespace {
 
@@ -45,17 +44,14 @@ TRegistry::TRegistry() : TRegistry(UserFilePath()) {}
 TRegistry::TRegistry(std::string filePath) : filePath_(std::move(filePath)) {}
 
 std::string TRegistry::UserFilePath() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::string folder;
-  if (configHome != nullptr && configHome[0] == '/') {
-    folder = configHome;
-  } else {
-    folder = QDir::homePath().toStdString() + "/.config";
-  }
-  return folder + "/pacequill/user.reg";
+  const std::string folder = ConfigHome();
+  return folder.empty() ? std::string() : folder + "/pacequill/user.reg";
 }
 
 bool TRegistry::CanWrite(bool canCreateFolder) const {
+  if (filePath_.empty()) {
+    return false;
+  }
   const std::string folder = FolderOf(filePath_);
   if (canCreateFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
     return false;

@@ -19,6 +19,7 @@ class TRegistry {
   TRegistry();
   explicit TRegistry(std::string filePath);
 
+  // Empty when the user has no home folder to keep it in: nothing is then read or written.
   static std::string UserFilePath();
   const std::string& FilePath() const { return filePath_; }
 

@@ -1,11 +1,14 @@
 // The settings record: loaded at start-up, saved when the main window is destroyed.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QMessageBox>
 
 #include "Application.h"
 #include "BehaviourTest.h"
 #include "FormState.h"
+#include "ScopedEnvironment.h"
 
 namespace {
 
@@ -474,6 +477,31 @@ TEST_F(SettingsRecordTest, AnUnreadableRecordIsKeptAsideAndTheUserIsToldOnce) {
   const QStringList aside = QDir(QString::fromStdString(SettingsFile()).section('/', 0, -2))
                                 .entryList({"user.reg.bad-*"});
   ASSERT_EQ(aside.size(), 1);
+}
+
+TEST_F(SettingsRecordTest, TheRecordIsKeptInTheUsersFolderByTheBytesOfItsName) {
+  QTemporaryDir parent;
+  const std::string folder = parent.path().toStdString() + "/r\xe9glages";
+  struct Case {
+    const char* variable;
+    std::string record;
+  };
+  for (const Case& c : {Case{"XDG_CONFIG_HOME", folder + "/pacequill/user.reg"},
+                        Case{"HOME", folder + "/.config/pacequill/user.reg"}}) {
+    ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", std::nullopt);
+    environment.Set(c.variable, QByteArray::fromStdString(folder));
+    Start();
+    Form1->Edit1->SetText("25");
+    Exit();
+    Session = SessionState{};
+    struct stat status {};
+    EXPECT_EQ(stat(c.record.c_str(), &status), 0) << c.variable;
+    Start();
+    EXPECT_EQ(Form1->Edit1->Text(), "25") << c.variable;
+    Exit();
+    Session = SessionState{};
+  }
 }
 
 }  // namespace

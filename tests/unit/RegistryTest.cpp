@@ -197,9 +197,11 @@ TEST_F(RegistryTest, ANewFileAndFolderAreTheOwnersOnlyAndExistingModesAreKept) {
 }
 
 TEST_F(RegistryTest, APathThatCannotHoldTheFileFailsTheFirstWriteEvenForRoot) {
-  // Below a regular file no folder can be made, and /proc/self takes no new file.
+  // Below a regular file no folder can be made, and /proc/self takes no new file; a user
+  // without a home folder has no path at all.
   Write("not a folder");
-  for (const std::string& path : {Path() + "/user.reg", std::string("/proc/self/user.reg")}) {
+  for (const std::string& path :
+       {Path() + "/user.reg", std::string("/proc/self/user.reg"), std::string()}) {
     TRegistry registry(path);
     EXPECT_FALSE(registry.OpenKey(kKey, true)) << path;
     EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
@@ -387,22 +389,6 @@ TEST_F(RegistryTest, WritingWithNoKeyOpenFails) {
   TRegistry registry(Path());
   EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
   EXPECT_EQ(ErrorOf([&] { registry.WriteString("Work", "1"); }), "Failed to set data for 'Work'");
-}
-
-TEST_F(RegistryTest, TheUsersFileFollowsXdgConfigHome) {
-  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", "/somewhere/config");
-  EXPECT_EQ(TRegistry::UserFilePath(), "/somewhere/config/pacequill/user.reg");
-  qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
-  EXPECT_EQ(TRegistry::UserFilePath(),
-            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
-  qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(TRegistry::UserFilePath(),
-            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
-  if (wasSet) {
-    qputenv("XDG_CONFIG_HOME", saved);
-  }
 }
 
 }  // namespace
