@@ -52,14 +52,21 @@ bool TRegistry::CanWrite(bool canCreateFolder) const {
   if (filePath_.empty()) {
     return false;
   }
-  const std::string folder = FolderOf(filePath_);
-  if (canCreateFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
+  // A file that is a link is written where the link leads, in that folder; a folder
+  // elsewhere that is missing is not made.
+  const std::optional<std::string> target = FinalTarget(filePath_);
+  if (!target) {
+    return false;
+  }
+  const std::string folder = FolderOf(*target);
+  const bool makeFolder = canCreateFolder && *target == filePath_;
+  if (makeFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
     return false;
   }
   // The file is replaced through a new file in its folder, but a file that its owner made
   // read-only stays as it is.
   return MayWrite(folder, W_OK | X_OK) &&
-         (::access(filePath_.c_str(), F_OK) != 0 || MayWrite(filePath_, W_OK));
+         (::access(target->c_str(), F_OK) != 0 || MayWrite(*target, W_OK));
 }
 
 TRegistry::FileState TRegistry::ReadFile() {
@@ -82,15 +89,20 @@ TRegistry::FileState TRegistry::ReadFile() {
   return SetAside();
 }
 
+std::string TRegistry::RecordFile() const {
+  return FinalTarget(filePath_).value_or(filePath_);
+}
+
 std::string TRegistry::AsideName() const {
-  return filePath_ + ".bad-" +
+  return RecordFile() + ".bad-" +
          QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
 
 TRegistry::FileState TRegistry::SetAside() {
   // Never overwrite what cannot be read: keep it under another name for the user.
+  // A link stays: the file it leads to is what is kept aside, beside itself.
   const std::string aside = AsideName();
-  if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
+  if (std::rename(RecordFile().c_str(), aside.c_str()) != 0) {
     return FileState::Unreadable;
   }
   setAsidePath_ = aside;

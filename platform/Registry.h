@@ -10,7 +10,8 @@
 // (~/.config/pacequill/user.reg when the variable is unset). Keys are paths below
 // HKEY_CURRENT_USER. Writes go into the record in memory; closing the key replaces the
 // file once, so that no kill or crash ever leaves a mix of old and new values. Keys and
-// values that the program does not know are kept.
+// values that the program does not know are kept. A file that is a symbolic link stays one:
+// the file it leads to is read and replaced.
 class TRegistry {
  public:
   // A larger file is not a settings record; it is kept aside as one that cannot be read.
@@ -56,6 +57,8 @@ class TRegistry {
   enum class FileState { Missing, Read, Unreadable };
   FileState ReadFile();
   FileState SetAside();
+  // The file that holds the record: where the path's links lead.
+  std::string RecordFile() const;
   std::string AsideName() const;
   bool CanWrite(bool canCreateFolder) const;
   void WriteValue(RegistryValue value);

@@ -13,6 +13,7 @@
 #include <future>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "Exceptions.h"
 #include "Registry.h"
 #include "UnprivilegedRun.h"
@@ -339,6 +340,87 @@ TEST_F(RegistryTest, AnythingButARegularFileIsNeitherOpenedNorReplaced) {
     struct stat status {};
     ASSERT_EQ(lstat(Path().c_str(), &status), 0) << c.what;
     EXPECT_EQ(status.st_mode & S_IFMT, c.type) << c.what << " is left as it was";
+  }
+}
+
+std::string LinkOf(const std::string& path) {
+  char target[4096] = {};
+  return readlink(path.c_str(), target, sizeof target - 1) > 0 ? target : "(no link)";
+}
+
+QStringList FilesIn(const std::string& folder) {
+  return QDir(QString::fromStdString(folder))
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Dotfile managers keep the settings file elsewhere and leave a link in its place.
+TEST_F(RegistryTest, ALinkedRecordIsWrittenWhereItsLinksLeadAndTheyStay) {
+  const std::string dotfiles = folder_.path().toStdString() + "/dotfiles";
+  const std::string target = dotfiles + "/pacequill/user.reg";
+  QDir().mkpath(QString::fromStdString(dotfiles + "/pacequill"));
+  QDir().mkpath(QString::fromStdString(Folder()));
+  std::ofstream(target) << kHeader << kSection << "\"Work\"=\"10\"\n";
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  // A link to a link, each relative to its own folder.
+  ASSERT_EQ(symlink("../dotfiles/user.reg", Path().c_str()), 0);
+  ASSERT_EQ(symlink("pacequill/user.reg", (dotfiles + "/user.reg").c_str()), 0);
+
+  TRegistry registry(Path());
+  ASSERT_TRUE(registry.OpenKey(kKey, true));
+  EXPECT_EQ(registry.ReadString("Work"), "10");
+  registry.WriteString("Work", "25");
+  registry.CloseKey();
+  EXPECT_EQ(LinkOf(Path()), "../dotfiles/user.reg");
+  EXPECT_EQ(LinkOf(dotfiles + "/user.reg"), "pacequill/user.reg");
+  EXPECT_NE(Read(target).find("\"Work\"=\"25\""), std::string::npos);
+  EXPECT_EQ(ModeOf(target), 0640u);
+  EXPECT_EQ(FilesIn(Folder()), QStringList{"user.reg"});
+  EXPECT_EQ(FilesIn(dotfiles + "/pacequill"), QStringList{"user.reg"});
+
+  // A damaged file behind the links is kept aside beside itself, and the next save writes
+  // the new record where the links lead.
+  std::ofstream(target) << "damaged";
+  TRegistry damaged(Path());
+  EXPECT_FALSE(damaged.OpenKey(kKey, false));
+  ASSERT_TRUE(damaged.SetAsidePath());
+  EXPECT_EQ(FolderOf(*damaged.SetAsidePath()),
+            QDir(QString::fromStdString(dotfiles + "/pacequill")).canonicalPath().toStdString());
+  EXPECT_EQ(Read(*damaged.SetAsidePath()), "damaged");
+  ASSERT_TRUE(damaged.OpenKey(kKey, true));
+  damaged.WriteString("Work", "5");
+  damaged.CloseKey();
+  EXPECT_EQ(LinkOf(Path()), "../dotfiles/user.reg");
+  EXPECT_NE(Read(target).find("\"Work\"=\"5\""), std::string::npos);
+}
+
+TEST_F(RegistryTest, ALinkToWhereNothingCanBeWrittenFailsTheSaveAndStaysEvenForRoot) {
+  QDir().mkpath(QString::fromStdString(Folder()));
+  struct Case {
+    const char* what;
+    std::string target;
+    std::string back;  // where the target links to in turn, if it is made a link
+  };
+  const std::string other = Folder() + "/other.reg";
+  const Case cases[] = {
+      {"a loop", other, Path()},
+      {"a folder that takes no file", "/proc/self/user.reg", ""},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(QString::fromStdString(Path()));
+    QFile::remove(QString::fromStdString(other));
+    ASSERT_EQ(symlink(c.target.c_str(), Path().c_str()), 0);
+    if (!c.back.empty()) {
+      ASSERT_EQ(symlink(c.back.c_str(), c.target.c_str()), 0);
+    }
+    TRegistry load(Path());
+    EXPECT_FALSE(load.OpenKey(kKey, false)) << c.what;
+    TRegistry save(Path());
+    EXPECT_FALSE(save.OpenKey(kKey, true)) << c.what;
+    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
+        << c.what;
+    save.CloseKey();
+    EXPECT_EQ(LinkOf(Path()), c.target) << c.what;
+    EXPECT_EQ(FilesIn(Folder()).size(), c.back.empty() ? 1 : 2) << c.what;
   }
 }
 
