@@ -69,7 +69,7 @@ bool TRegistry::CanWrite(bool canCreateFolder) const {
          (::access(target->c_str(), F_OK) != 0 || MayWrite(*target, W_OK));
 }
 
-TRegistry::FileState TRegistry::ReadFile() {
+TRegistry::FileState TRegistry::ReadFile(const std::string& keyPath) {
   file_ = RegistryFile();
   std::string bytes;
   switch (ReadRegularFile(filePath_, kFileSizeLimit, bytes)) {
@@ -84,9 +84,16 @@ TRegistry::FileState TRegistry::ReadFile() {
   }
   if (std::optional<RegistryFile> parsed = RegistryFile::Parse(bytes)) {
     file_ = std::move(*parsed);
-    return FileState::Read;
+    if (WithinLimits(keyPath)) {
+      return FileState::Read;
+    }
+    file_ = RegistryFile();
   }
   return SetAside();
+}
+
+bool TRegistry::WithinLimits(const std::string& keyPath) const {
+  return file_.SerialisedSizeBesides(keyPath, ownValues_) <= kRecordSizeLimit;
 }
 
 std::string TRegistry::RecordFile() const {
@@ -120,10 +127,10 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   changed_ = false;
   firstUnsavedValue_.reset();
   file_ = RegistryFile();
-  if (!CanWrite(canCreate) || ReadFile() == FileState::Unreadable) {
+  const std::string path = FullPath(key);
+  if (!CanWrite(canCreate) || ReadFile(path) == FileState::Unreadable) {
     return false;
   }
-  const std::string path = FullPath(key);
   if (!file_.KeyExists(path)) {
     if (!canCreate) {
       return false;
@@ -136,16 +143,20 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 }
 
 void TRegistry::CloseKey() {
+  const std::optional<std::string> key = std::move(openKey_);
   openKey_.reset();
-  if (!changed_) {
+  if (!changed_ || !key) {
     return;
   }
   changed_ = false;
   const std::optional<std::string> first = std::move(firstUnsavedValue_);
   firstUnsavedValue_.reset();
   RemoveLeftTemporaries(filePath_);
-  const bool saved = MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
-                     ReplaceFileContents(filePath_, file_.Serialise(), S_IRUSR | S_IWUSR);
+  // A record that the next start would not read is not written: the old file stays.
+  const std::string contents = file_.Serialise();
+  const bool saved = contents.size() <= kFileSizeLimit && WithinLimits(*key) &&
+                     MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
+                     ReplaceFileContents(filePath_, contents, S_IRUSR | S_IWUSR);
   if (!saved && first) {
     Fail("Failed to set data for '%s'", *first);
   }

@@ -479,6 +479,27 @@ TEST_F(SettingsRecordTest, AnUnreadableRecordIsKeptAsideAndTheUserIsToldOnce) {
   ASSERT_EQ(aside.size(), 1);
 }
 
+// As reported: a record of 1,040,177 bytes whose keys had no blank lines between them, which
+// its save made 1,060,059 bytes long.
+TEST_F(SettingsRecordTest, ARecordThatItsSaveMakesLargerKeepsItsTotalAtEveryStart) {
+  std::string others;
+  for (int key = 0; others.size() < 1'040'000; ++key) {
+    others += "[HKEY_CURRENT_USER\\Software\\Other\\K" + std::to_string(key) + "]\n\"V\"=\"x\"\n";
+  }
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n" + others);
+  for (int run = 0; run < 3; ++run) {
+    Start();
+    EXPECT_EQ(Session.TotalWorkSeconds, 3725 + 3 * run) << "run " << run;
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 3);
+    Exit();
+    Session = SessionState{};
+  }
+  EXPECT_TRUE(KeptAside().isEmpty());
+  EXPECT_GT(ReadSettingsFile().size(), 1'060'000u);
+  EXPECT_TRUE(Saved("\"TotalWork\"=\"3734\""));
+}
+
 TEST_F(SettingsRecordTest, TheRecordIsKeptInTheUsersFolderByTheBytesOfItsName) {
   QTemporaryDir parent;
   const std::string folder = parent.path().toStdString() + "/r\xe9glages";

@@ -434,17 +434,39 @@ std::string RecordOfSize(size_t size) {
   return record;
 }
 
+const std::vector<std::string> kOwnValues = {"Left", "Top",   "Width",  "Height",  "TotalWork",
+                                             "Work", "Break", "Repeat", "FirstRun"};
+
+// A record whose keys and values besides the program's own take exactly `size` bytes as a
+// save writes them: another program's key, `lines` that a save writes as `written`, and a
+// text that fills up; then the program's key with a total of its own.
+std::string RecordBesidesOwnValuesOf(size_t size, const std::string& lines = "",
+                                     const std::string& written = "") {
+  const std::string other = "[HKEY_CURRENT_USER\\Software\\Other]\n";
+  const std::string padStart = "\"Pad\"=\"";
+  const std::string padEnd = "\"\n\n";  // the line's end and the blank line after the key
+  const size_t fixed =
+      std::strlen(kHeader) + other.size() + written.size() + padStart.size() + padEnd.size();
+  return kHeader + other + lines + padStart + std::string(size - fixed, 'x') + padEnd + kSection +
+         "\"TotalWork\"=\"3725\"\n";
+}
+
 TEST_F(RegistryTest, AFileThatCannotBeParsedOrIsTooLargeIsKeptAsideAndNeverOverwritten) {
   struct Case {
     const char* what;
     std::string contents;
   };
-  const Case cases[] = {{"damaged", "TotalWork=123456 (edited by hand)\n"},
-                        {"too large", RecordOfSize(TRegistry::kFileSizeLimit + 1)}};
+  const Case cases[] = {
+      {"damaged", "TotalWork=123456 (edited by hand)\n"},
+      {"a file beyond the file limit", RecordOfSize(TRegistry::kFileSizeLimit + 1)},
+      {"a record beyond the record limit",
+       RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit + 1)},
+  };
   for (const Case& c : cases) {
     QDir(QString::fromStdString(Folder())).removeRecursively();
     Write(c.contents);
     TRegistry registry(Path());
+    registry.SetOwnValues(kOwnValues);
     EXPECT_FALSE(registry.OpenKey(kKey, false)) << c.what;
     ASSERT_TRUE(registry.SetAsidePath()) << c.what;
     EXPECT_NE(registry.SetAsidePath()->find("/pacequill/user.reg.bad-"), std::string::npos);
@@ -465,6 +487,104 @@ TEST_F(RegistryTest, AFileOfTheLimitsSizeIsRead) {
   ASSERT_TRUE(registry.OpenKey(kKey, false));
   EXPECT_EQ(registry.ReadString("TotalWork"), "3725");
   EXPECT_FALSE(registry.SetAsidePath());
+}
+
+// A save writes every record in one form: a blank line after each key, the keys above its own,
+// eight digits to a number, two to a byte, UTF-8. A record written more briefly grows, and
+// must still be read at the next start, however close to the limit it was; the limit is the
+// record's, not the file's, so a UTF-16 file is read at twice the size.
+TEST_F(RegistryTest, ARecordAtTheLimitThatASaveMakesLargerIsReadAgainAfterEverySave) {
+  struct Shape {
+    const char* what;
+    std::string (*line)(const std::string&);     // as the record was written, one of many
+    std::string (*written)(const std::string&);  // as a save writes it
+    bool utf16;  // a file twice the size of its record, which a save halves
+  };
+  const Shape shapes[] = {
+      {"keys without blank lines between them",
+       [](const std::string& n) { return "[HKEY_CURRENT_USER\\Software\\Other\\K" + n + "]\n"; },
+       [](const std::string& n) { return "[HKEY_CURRENT_USER\\Software\\Other\\K" + n + "]\n\n"; },
+       false},
+      {"short numbers and one-digit bytes",
+       [](const std::string& n) { return "\"N" + n + "\"=dword:7\n\"B" + n + "\"=hex:1,2,3\n"; },
+       [](const std::string& n) {
+         return "\"N" + n + "\"=dword:00000007\n\"B" + n + "\"=hex:01,02,03\n";
+       },
+       false},
+      {"texts in a UTF-16 file",
+       [](const std::string& n) { return "\"T" + n + "\"=\"日本語\"\r\n"; },
+       [](const std::string& n) { return "\"T" + n + "\"=\"日本語\"\n"; }, true},
+  };
+  for (const Shape& shape : shapes) {
+    std::string lines;
+    std::string written;
+    for (int i = 0; i < 20000; ++i) {
+      lines += shape.line(std::to_string(i));
+      written += shape.written(std::to_string(i));
+    }
+    std::string record = RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit, lines, written);
+    if (shape.utf16) {
+      const std::u16string units = QString::fromStdString(record).toStdU16String();
+      record = "\xFF\xFE" + std::string(reinterpret_cast<const char*>(units.data()),
+                                        units.size() * sizeof(char16_t));
+    }
+    Write(record);
+
+    for (int save = 1; save <= 2; ++save) {
+      TRegistry load(Path());
+      load.SetOwnValues(kOwnValues);
+      ASSERT_TRUE(load.OpenKey(kKey, false)) << shape.what << ", before save " << save;
+      EXPECT_EQ(load.ReadString("TotalWork"), std::to_string(3724 + save)) << shape.what;
+
+      TRegistry registry(Path());
+      registry.SetOwnValues(kOwnValues);
+      ASSERT_TRUE(registry.OpenKey(kKey, true)) << shape.what;
+      for (const std::string& name : kOwnValues) {
+        registry.WriteString(name, "1234567890");
+      }
+      registry.WriteString("TotalWork", std::to_string(3725 + save));
+      registry.CloseKey();
+    }
+    const std::string after = Read(Path());
+    EXPECT_GT(after.size(), shape.utf16 ? record.size() / 2 : record.size()) << shape.what;
+    EXPECT_NE(after.find(shape.written("7") + shape.written("8")), std::string::npos) << shape.what;
+    TRegistry again(Path());
+    again.SetOwnValues(kOwnValues);
+    ASSERT_TRUE(again.OpenKey(kKey, false)) << shape.what;
+    EXPECT_EQ(again.ReadString("TotalWork"), "3727") << shape.what;
+
+    // One byte more, and the same record is not read.
+    Write(RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit + 1, lines, written));
+    TRegistry beyond(Path());
+    beyond.SetOwnValues(kOwnValues);
+    EXPECT_FALSE(beyond.OpenKey(kKey, false)) << shape.what;
+    EXPECT_TRUE(beyond.SetAsidePath()) << shape.what;
+  }
+}
+
+TEST_F(RegistryTest, ASaveThatTheNextStartCouldNotReadFailsAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    const char* name;
+    size_t size;
+  };
+  // The program's own values are not counted against the record's limit, but the file as a
+  // whole has one.
+  for (const Case c :
+       {Case{"another program's value beyond the record limit", "Other",
+             TRegistry::kRecordSizeLimit},
+        Case{"an own value beyond the file limit", "Work", TRegistry::kFileSizeLimit}}) {
+    const std::string before = RecordBesidesOwnValuesOf(1000);
+    Write(before);
+    TRegistry registry(Path());
+    registry.SetOwnValues(kOwnValues);
+    ASSERT_TRUE(registry.OpenKey(kKey, true)) << c.what;
+    registry.WriteString("TotalWork", "3726");
+    registry.WriteString(c.name, std::string(c.size, '7'));
+    EXPECT_EQ(ErrorOf([&] { registry.CloseKey(); }), "Failed to set data for 'TotalWork'")
+        << c.what;
+    EXPECT_EQ(Read(Path()), before) << c.what;
+  }
 }
 
 TEST_F(RegistryTest, WritingWithNoKeyOpenFails) {
