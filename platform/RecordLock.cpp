@@ -61,7 +61,8 @@ bool RecordLock::Take() {
     if (!TakesNewFiles(folder)) {
       return true;  // then no copy can save the record either
     }
-    return Refuse(std::strerror(error));
+    // Missing after all, where a file could be made: a link that leads nowhere.
+    return Refuse(error == ENOENT ? "it is a link that leads nowhere" : std::strerror(error));
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -61,32 +61,33 @@ TEST_F(RecordLockTest, WhatLiesAtTheLocksPathIsLockedOrNamedAndLeftAsItWas) {
   struct Case {
     const char* what;
     std::function<void()> make;
-    bool taken;
+    const char* refusal;  // why it cannot be locked; none when it is taken
   };
   const Case cases[] = {
-      {"a lock file that an ended copy left", [&] { std::ofstream(Lock()) << ""; }, true},
+      {"a lock file that an ended copy left", [&] { std::ofstream(Lock()) << ""; }, nullptr},
       {"a lock file made read-only",
        [&] {
          std::ofstream(Lock()) << "";
          chmod(Lock().c_str(), 0400);
        },
-       true},
+       nullptr},
       {"a link to a lock file elsewhere",
        [&] {
          std::ofstream(elsewhere + "/user.reg.lock") << "";
          symlink((elsewhere + "/user.reg.lock").c_str(), Lock().c_str());
        },
-       true},
+       nullptr},
       {"a link that leads nowhere",
-       [&] { symlink((elsewhere + "/user.reg.lock").c_str(), Lock().c_str()); }, false},
+       [&] { symlink((elsewhere + "/user.reg.lock").c_str(), Lock().c_str()); },
+       "it is a link that leads nowhere"},
       {"a loop of links",
        [&] {
          symlink(Lock().c_str(), (elsewhere + "/loop").c_str());
          symlink((elsewhere + "/loop").c_str(), Lock().c_str());
        },
-       false},
-      {"a folder", [&] { mkdir(Lock().c_str(), 0700); }, false},
-      {"a named pipe", [&] { mkfifo(Lock().c_str(), 0600); }, false},
+       "Too many levels of symbolic links"},
+      {"a folder", [&] { mkdir(Lock().c_str(), 0700); }, "it is not a regular file"},
+      {"a named pipe", [&] { mkfifo(Lock().c_str(), 0600); }, "it is not a regular file"},
       {"a socket",
        [&] {
          const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -96,7 +97,7 @@ TEST_F(RecordLockTest, WhatLiesAtTheLocksPathIsLockedOrNamedAndLeftAsItWas) {
          bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
          close(listening);
        },
-       false},
+       "No such device or address"},
   };
   for (const Case& c : cases) {
     QDir(QString::fromStdString(Folder())).removeRecursively();
@@ -116,13 +117,14 @@ TEST_F(RecordLockTest, WhatLiesAtTheLocksPathIsLockedOrNamedAndLeftAsItWas) {
         close(open(Lock().c_str(), O_WRONLY | O_NONBLOCK));
       }
     }
-    EXPECT_EQ(taking.get(), c.taken) << c.what;
-    EXPECT_EQ(lock.Holds(), c.taken) << c.what;
+    const bool taken = c.refusal == nullptr;
+    EXPECT_EQ(taking.get(), taken) << c.what;
+    EXPECT_EQ(lock.Holds(), taken) << c.what;
     EXPECT_EQ(ModeOf(Lock()), before) << c.what << " is left as it was";
     EXPECT_EQ(ModeOf(elsewhere + "/user.reg.lock").has_value(),
               std::string(c.what) == "a link to a lock file elsewhere")
         << c.what << ": no file is made where a link leads";
-    if (c.taken) {
+    if (taken) {
       // Every copy locks the same file, whichever way it reaches it.
       EXPECT_FALSE(RecordLock(Record()).Take()) << c.what;
     } else {
