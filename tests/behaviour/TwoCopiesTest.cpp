@@ -1,9 +1,12 @@
 // Two running copies of the real program and one settings record.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,41 @@ bool Locked(const std::string& path) {
   }
   return false;
 }
+
+// What happens to the files of a folder, as the kernel tells it.
+class FolderWatch {
+ public:
+  struct Event {
+    std::string name;
+    uint32_t mask;
+  };
+
+  explicit FolderWatch(const std::string& folder) : descriptor_(inotify_init1(IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(descriptor_, folder.c_str(), IN_ALL_EVENTS), 0);
+  }
+  ~FolderWatch() { close(descriptor_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // The events that come within the time.
+  std::vector<Event> Events(int milliseconds) {
+    std::vector<Event> events;
+    pollfd waiting{descriptor_, POLLIN, 0};
+    while (poll(&waiting, 1, milliseconds) == 1) {
+      alignas(inotify_event) char buffer[4096];
+      const ssize_t length = read(descriptor_, buffer, sizeof buffer);
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        events.push_back({event->len > 0 ? event->name : "", event->mask});
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return events;
+  }
+
+ private:
+  int descriptor_;
+};
 
 class TwoCopiesTest : public ::testing::Test {
  protected:
@@ -70,19 +109,26 @@ class TwoCopiesTest : public ::testing::Test {
 
 TEST_F(TwoCopiesTest, ASecondCopyEndsWithStatus3BeforeItReadsOrWritesTheRecord) {
   const std::string record = Folder() + "/user.reg";
+  QDir().mkpath(QString::fromStdString(Folder()));
+  std::ofstream(record) << "Windows Registry Editor Version 5.00\n\n"
+                           "[HKEY_CURRENT_USER\\Software\\Fennimark\\Pacequill\\1.0]\n"
+                           "\"TotalWork\"=\"3725\"\n";
+  FolderWatch watch(Folder());
+
   QProcess first;
   first.setProcessEnvironment(Environment(runtimeOne_));
   first.start(PACEQUILL_PROGRAM, {"25", "5", "4"});
   ASSERT_TRUE(first.waitForStarted(10000));
-  for (int wait = 0; wait < 400 && !Locked(record + ".lock"); ++wait) {
-    QThread::msleep(50);
+  // The first copy has read the record once it closes it again.
+  bool read = false;
+  for (int wait = 0; wait < 600 && !read; ++wait) {
+    for (const FolderWatch::Event& event : watch.Events(50)) {
+      read = read || (event.name == "user.reg" && (event.mask & IN_CLOSE_NOWRITE) != 0);
+    }
   }
-  ASSERT_TRUE(Locked(record + ".lock")) << first.readAllStandardError().toStdString();
-
-  // A copy that read this would keep it aside as damaged, and one that saved would replace it.
-  const std::string damaged = "damaged, and kept aside by whoever reads it";
-  std::ofstream(record) << damaged;
-  const QStringList files = FilesInFolder();
+  ASSERT_TRUE(read) << first.readAllStandardError().toStdString();
+  EXPECT_TRUE(Locked(record + ".lock"));
+  watch.Events(200);
 
   QProcess second;
   second.setProcessEnvironment(Environment(runtimeTwo_));
@@ -94,17 +140,22 @@ TEST_F(TwoCopiesTest, ASecondCopyEndsWithStatus3BeforeItReadsOrWritesTheRecord) 
   EXPECT_NE(told.find("pacequill: another running Pacequill uses the settings file " + record),
             std::string::npos)
       << told;
-  EXPECT_EQ(ReadFile(record), damaged);
-  EXPECT_EQ(FilesInFolder(), files);
+  // Only the lock file was looked at, by opening it.
+  for (const FolderWatch::Event& event : watch.Events(200)) {
+    EXPECT_TRUE(event.name == "user.reg.lock" &&
+                (event.mask & ~(IN_OPEN | IN_CLOSE_NOWRITE | IN_ACCESS)) == 0)
+        << event.name << " " << std::hex << event.mask;
+  }
 
-  // The first copy's end saves its own numbers.
-  std::remove(record.c_str());
+  // The first copy's end saves its own numbers onto its total.
   ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
   ASSERT_TRUE(first.waitForFinished(30000));
   EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
   const std::string saved = ReadFile(record);
-  EXPECT_NE(saved.find("\"Work\"=\"25\"\n\"Break\"=\"5\"\n\"Repeat\"=\"4\"\n"), std::string::npos)
-      << saved;
+  for (const char* value :
+       {"\"TotalWork\"=\"3725\"\n", "\"Work\"=\"25\"\n\"Break\"=\"5\"\n\"Repeat\"=\"4\"\n"}) {
+    EXPECT_NE(saved.find(value), std::string::npos) << value << saved;
+  }
   EXPECT_FALSE(Locked(record + ".lock"));
 }
 

@@ -56,6 +56,17 @@ class RegistryTest : public ::testing::Test {
     return registry;
   }
 
+  // Neither the load nor the save opens the record; the save fails at its first value.
+  void ExpectNeitherLoadedNorSaved(const std::string& what) const {
+    TRegistry load(Path());
+    EXPECT_FALSE(load.OpenKey(kKey, false)) << what;
+    TRegistry save(Path());
+    EXPECT_FALSE(save.OpenKey(kKey, true)) << what;
+    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
+        << what;
+    save.CloseKey();
+  }
+
   static std::string ErrorOf(const std::function<void()>& action) {
     try {
       action();
@@ -228,13 +239,7 @@ TEST_F(RegistryTest, ARecordWithoutWriteAccessIsNeitherLoadedNorRewritten) {
     ASSERT_EQ(chmod(Path().c_str(), c.fileMode), 0);
     ASSERT_EQ(chmod(Folder().c_str(), c.folderMode), 0);
 
-    TRegistry load(Path());
-    EXPECT_FALSE(load.OpenKey(kKey, false)) << c.what;
-    TRegistry save(Path());
-    EXPECT_FALSE(save.OpenKey(kKey, true)) << c.what;
-    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
-        << c.what;
-    save.CloseKey();
+    ExpectNeitherLoadedNorSaved(c.what);
 
     EXPECT_EQ(ModeOf(Path()), c.fileMode) << c.what;
     EXPECT_EQ(ModeOf(Folder()), c.folderMode) << c.what;
@@ -297,6 +302,14 @@ TEST_F(RegistryTest, AnythingButARegularFileIsNeitherOpenedNorReplaced) {
       {"a named pipe", [&] { ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0); }, S_IFIFO},
       {"a folder", [&] { ASSERT_EQ(mkdir(Path().c_str(), 0700), 0); }, S_IFDIR},
       {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", Path().c_str()), 0); },
+       S_IFLNK},
+      {"a link to a named pipe",
+       [&] {
+         const std::string pipe = Folder() + "/pipe";
+         unlink(pipe.c_str());
+         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+         ASSERT_EQ(symlink(pipe.c_str(), Path().c_str()), 0);
+       },
        S_IFLNK},
       {"a socket",
        [&] {
@@ -412,13 +425,7 @@ TEST_F(RegistryTest, ALinkToWhereNothingCanBeWrittenFailsTheSaveAndStaysEvenForR
     if (!c.back.empty()) {
       ASSERT_EQ(symlink(c.back.c_str(), c.target.c_str()), 0);
     }
-    TRegistry load(Path());
-    EXPECT_FALSE(load.OpenKey(kKey, false)) << c.what;
-    TRegistry save(Path());
-    EXPECT_FALSE(save.OpenKey(kKey, true)) << c.what;
-    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
-        << c.what;
-    save.CloseKey();
+    ExpectNeitherLoadedNorSaved(c.what);
     EXPECT_EQ(LinkOf(Path()), c.target) << c.what;
     EXPECT_EQ(FilesIn(Folder()).size(), c.back.empty() ? 1 : 2) << c.what;
   }
