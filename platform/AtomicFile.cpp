@@ -89,18 +89,18 @@ std::optional<std::string> FinalTarget(const std::string& path) {
   return std::nullopt;
 }
 
-bool ReplaceFileContents(const std::string& link, const std::string& contents, mode_t newFileMode) {
-  const std::optional<std::string> target = FinalTarget(link);
+bool ReplaceFileContents(const std::string& path, const std::string& contents, mode_t newFileMode) {
+  const std::optional<std::string> target = FinalTarget(path);
   if (!target) {
     return false;
   }
-  const std::string& path = *target;
+  const std::string& file = *target;
   struct stat old {};
-  const bool replacing = ::lstat(path.c_str(), &old) == 0;
+  const bool replacing = ::lstat(file.c_str(), &old) == 0;
   if (replacing && !S_ISREG(old.st_mode)) {
     return false;
   }
-  std::string pattern = path + kTemporaryMark + "XXXXXX";
+  std::string pattern = file + kTemporaryMark + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
@@ -118,18 +118,18 @@ bool ReplaceFileContents(const std::string& link, const std::string& contents, m
   const bool written =
       ::fchmod(descriptor, mode) == 0 && WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
   const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(FolderOf(path));
+  SyncFolder(FolderOf(file));
   return true;
 }
 
-void RemoveLeftTemporaries(const std::string& link) {
-  const std::string path = FinalTarget(link).value_or(link);
-  const std::string folder = FolderOf(path);
-  const std::string prefix = BaseName(path) + kTemporaryMark;
+void RemoveLeftTemporaries(const std::string& path) {
+  const std::string file = FinalTarget(path).value_or(path);
+  const std::string folder = FolderOf(file);
+  const std::string prefix = BaseName(file) + kTemporaryMark;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) {
     return;

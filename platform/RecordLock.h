@@ -23,7 +23,6 @@ class RecordLock {
   bool Take();
 
   bool Holds() const { return descriptor_ >= 0; }
-  const std::string& LockPath() const { return lockPath_; }
   const std::string& Refusal() const { return refusal_; }
 
  private:
