@@ -6,6 +6,8 @@
 #include "Application.h"
 #include "ClockTexts.h"
 #include "ProgramIcon.h"
+#include "RecordLock.h"
+#include "Registry.h"
 #include "SessionManagerClient.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -37,6 +39,11 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Outcome::OtherUnreached:
       std::fprintf(stderr, "pacequill: already running, but it does not answer\n");
       return 1;
+  }
+  RecordLock recordLock(TRegistry::UserFilePath());
+  if (!recordLock.Take()) {
+    std::fprintf(stderr, "pacequill: %s\n", recordLock.Refusal().c_str());
+    return 3;
   }
 
   QApplication::setWindowIcon(ProgramIcon());

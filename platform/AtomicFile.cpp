@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp-";
 constexpr size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkostemp
+constexpr int kMostLinks = 40;                // as many as the kernel follows in one path
+constexpr size_t kLongestLink = 4096;         // PATH_MAX
 
 bool WriteAll(int descriptor, const std::string& contents) {
   size_t written = 0;
@@ -51,10 +55,52 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+namespace {
+
+// The path with its folder written plainly, without "..", "." or links, where it exists.
+std::string Resolved(const std::string& path) {
+  char* folder = ::realpath(FolderOf(path).c_str(), nullptr);
+  if (folder == nullptr) {
+    return path;
+  }
+  const std::string plain =
+      std::string(std::strcmp(folder, "/") == 0 ? "" : folder) + "/" + BaseName(path);
+  std::free(folder);
+  return plain;
+}
+
+}  // namespace
+
+std::optional<std::string> FinalTarget(const std::string& path) {
+  std::string target = path;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return link == 0 ? target : Resolved(target);
+    }
+    std::string next(kLongestLink, '\0');
+    const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+    if (length <= 0 || static_cast<size_t>(length) >= next.size()) {
+      return std::nullopt;
+    }
+    next.resize(static_cast<size_t>(length));
+    target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+  }
+  return std::nullopt;
+}
+
 bool ReplaceFileContents(const std::string& path, const std::string& contents, mode_t newFileMode) {
+  const std::optional<std::string> target = FinalTarget(path);
+  if (!target) {
+    return false;
+  }
+  const std::string& file = *target;
   struct stat old {};
-  const bool replacing = ::stat(path.c_str(), &old) == 0;
-  std::string pattern = path + kTemporaryMark + "XXXXXX";
+  const bool replacing = ::lstat(file.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) {
+    return false;
+  }
+  std::string pattern = file + kTemporaryMark + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
@@ -72,17 +118,18 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, m
   const bool written =
       ::fchmod(descriptor, mode) == 0 && WriteAll(descriptor, contents) && ::fsync(descriptor) == 0;
   const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(FolderOf(path));
+  SyncFolder(FolderOf(file));
   return true;
 }
 
 void RemoveLeftTemporaries(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::string prefix = BaseName(path) + kTemporaryMark;
+  const std::string file = FinalTarget(path).value_or(path);
+  const std::string folder = FolderOf(file);
+  const std::string prefix = BaseName(file) + kTemporaryMark;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) {
     return;

@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <cstdio>
-#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "Exceptions.h"
 #include "RegularFile.h"
+#include "UserFolders.h"
 
 namespace {
 
@@ -45,28 +44,32 @@ TRegistry::TRegistry() : TRegistry(UserFilePath()) {}
 TRegistry::TRegistry(std::string filePath) : filePath_(std::move(filePath)) {}
 
 std::string TRegistry::UserFilePath() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::string folder;
-  if (configHome != nullptr && configHome[0] == '/') {
-    folder = configHome;
-  } else {
-    folder = QDir::homePath().toStdString() + "/.config";
-  }
-  return folder + "/pacequill/user.reg";
+  const std::string folder = ConfigHome();
+  return folder.empty() ? std::string() : folder + "/pacequill/user.reg";
 }
 
 bool TRegistry::CanWrite(bool canCreateFolder) const {
-  const std::string folder = FolderOf(filePath_);
-  if (canCreateFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
+  if (filePath_.empty()) {
+    return false;
+  }
+  // A file that is a link is written where the link leads, in that folder; a folder
+  // elsewhere that is missing is not made.
+  const std::optional<std::string> target = FinalTarget(filePath_);
+  if (!target) {
+    return false;
+  }
+  const std::string folder = FolderOf(*target);
+  const bool makeFolder = canCreateFolder && *target == filePath_;
+  if (makeFolder ? !MakeOwnerOnlyFolder(folder) : ::access(folder.c_str(), F_OK) != 0) {
     return false;
   }
   // The file is replaced through a new file in its folder, but a file that its owner made
   // read-only stays as it is.
   return MayWrite(folder, W_OK | X_OK) &&
-         (::access(filePath_.c_str(), F_OK) != 0 || MayWrite(filePath_, W_OK));
+         (::access(target->c_str(), F_OK) != 0 || MayWrite(*target, W_OK));
 }
 
-TRegistry::FileState TRegistry::ReadFile() {
+TRegistry::FileState TRegistry::ReadFile(const std::string& keyPath) {
   file_ = RegistryFile();
   std::string bytes;
   switch (ReadRegularFile(filePath_, kFileSizeLimit, bytes)) {
@@ -81,20 +84,32 @@ TRegistry::FileState TRegistry::ReadFile() {
   }
   if (std::optional<RegistryFile> parsed = RegistryFile::Parse(bytes)) {
     file_ = std::move(*parsed);
-    return FileState::Read;
+    if (WithinLimits(keyPath)) {
+      return FileState::Read;
+    }
+    file_ = RegistryFile();
   }
   return SetAside();
 }
 
+bool TRegistry::WithinLimits(const std::string& keyPath) const {
+  return file_.SerialisedSizeBesides(keyPath, ownValues_) <= kRecordSizeLimit;
+}
+
+std::string TRegistry::RecordFile() const {
+  return FinalTarget(filePath_).value_or(filePath_);
+}
+
 std::string TRegistry::AsideName() const {
-  return filePath_ + ".bad-" +
+  return RecordFile() + ".bad-" +
          QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
 
 TRegistry::FileState TRegistry::SetAside() {
   // Never overwrite what cannot be read: keep it under another name for the user.
+  // A link stays: the file it leads to is what is kept aside, beside itself.
   const std::string aside = AsideName();
-  if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
+  if (std::rename(RecordFile().c_str(), aside.c_str()) != 0) {
     return FileState::Unreadable;
   }
   setAsidePath_ = aside;
@@ -112,10 +127,10 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   changed_ = false;
   firstUnsavedValue_.reset();
   file_ = RegistryFile();
-  if (!CanWrite(canCreate) || ReadFile() == FileState::Unreadable) {
+  const std::string path = FullPath(key);
+  if (!CanWrite(canCreate) || ReadFile(path) == FileState::Unreadable) {
     return false;
   }
-  const std::string path = FullPath(key);
   if (!file_.KeyExists(path)) {
     if (!canCreate) {
       return false;
@@ -128,16 +143,20 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 }
 
 void TRegistry::CloseKey() {
+  const std::optional<std::string> key = std::move(openKey_);
   openKey_.reset();
-  if (!changed_) {
+  if (!changed_ || !key) {
     return;
   }
   changed_ = false;
   const std::optional<std::string> first = std::move(firstUnsavedValue_);
   firstUnsavedValue_.reset();
   RemoveLeftTemporaries(filePath_);
-  const bool saved = MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
-                     ReplaceFileContents(filePath_, file_.Serialise(), S_IRUSR | S_IWUSR);
+  // A record that the next start would not read is not written: the old file stays.
+  const std::string contents = file_.Serialise();
+  const bool saved = contents.size() <= kFileSizeLimit && WithinLimits(*key) &&
+                     MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
+                     ReplaceFileContents(filePath_, contents, S_IRUSR | S_IWUSR);
   if (!saved && first) {
     Fail("Failed to set data for '%s'", *first);
   }

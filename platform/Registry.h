@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RegistryFile.h"
 
@@ -10,15 +11,27 @@
 // (~/.config/pacequill/user.reg when the variable is unset). Keys are paths below
 // HKEY_CURRENT_USER. Writes go into the record in memory; closing the key replaces the
 // file once, so that no kill or crash ever leaves a mix of old and new values. Keys and
-// values that the program does not know are kept.
+// values that the program does not know are kept. A file that is a symbolic link stays one:
+// the file it leads to is read and replaced.
 class TRegistry {
  public:
-  // A larger file is not a settings record; it is kept aside as one that cannot be read.
-  static constexpr size_t kFileSizeLimit = 1 << 20;
+  // A record is read when what it holds besides the program's own values takes at most
+  // kRecordSizeLimit bytes as a save writes it, and the file itself at most kFileSizeLimit
+  // bytes. Anything larger is not a settings record: it is kept aside as one that cannot be
+  // read. A save never changes what the first limit counts, and the program's own values
+  // stay far below the difference between the two, so a record that was read and saved is
+  // always read again; a save that would write a record beyond the limits fails instead.
+  static constexpr size_t kRecordSizeLimit = 2 << 20;
+  static constexpr size_t kFileSizeLimit = 2 * kRecordSizeLimit;
 
   TRegistry();
   explicit TRegistry(std::string filePath);
 
+  // The values of the opened key that the program writes at every save; the first limit
+  // does not count them.
+  void SetOwnValues(std::vector<std::string> names) { ownValues_ = std::move(names); }
+
+  // Empty when the user has no home folder to keep it in: nothing is then read or written.
   static std::string UserFilePath();
   const std::string& FilePath() const { return filePath_; }
 
@@ -53,14 +66,18 @@ class TRegistry {
 
  private:
   enum class FileState { Missing, Read, Unreadable };
-  FileState ReadFile();
+  FileState ReadFile(const std::string& keyPath);
   FileState SetAside();
+  // The file that holds the record: where the path's links lead.
+  std::string RecordFile() const;
   std::string AsideName() const;
+  bool WithinLimits(const std::string& keyPath) const;
   bool CanWrite(bool canCreateFolder) const;
   void WriteValue(RegistryValue value);
   const RegistryValue* Find(const std::string& name) const;
 
   std::string filePath_;
+  std::vector<std::string> ownValues_;
   RegistryFile file_;
   std::optional<std::string> openKey_;
   bool changed_ = false;

@@ -400,6 +400,34 @@ std::string RegistryFile::Serialise() const {
   return out;
 }
 
+size_t RegistryFile::SerialisedSizeBesides(const std::string& keyPath,
+                                           const std::vector<std::string>& valueNames) const {
+  const std::string lowerKeyPath = LowerCase(keyPath);
+  std::vector<const RegistryValue*> left;
+  if (const RegistryKey* key = FindKey(keyPath)) {
+    for (const std::string& name : valueNames) {
+      left.push_back(key->Find(name));
+    }
+  }
+  size_t size = kHeader.size() + 2;
+  std::string line;
+  for (const RegistryKey& key : keys_) {
+    const std::string lowerPath = LowerCase(key.Path());
+    const bool onTheWay = lowerPath == lowerKeyPath || lowerKeyPath.starts_with(lowerPath + '\\');
+    if (!onTheWay) {
+      size += key.Path().size() + 4;  // [path], its line end and the blank line after it
+    }
+    for (const RegistryValue& value : key.Values()) {
+      if (std::find(left.begin(), left.end(), &value) == left.end()) {
+        line.clear();
+        AppendValueLine(line, value);
+        size += line.size();
+      }
+    }
+  }
+  return size;
+}
+
 RegistryKey* RegistryFile::FindKey(const std::string& path) {
   const auto found = index_.find(LowerCase(path));
   return found == index_.end() ? nullptr : &keys_[found->second];

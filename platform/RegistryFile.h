@@ -57,6 +57,11 @@ class RegistryFile {
  public:
   static std::optional<RegistryFile> Parse(std::string_view bytes, std::string* error = nullptr);
   std::string Serialise() const;
+  // The bytes that Serialise() gives to all but these values of the key and the section
+  // lines of the key and of the keys above it: what a save that writes those values leaves
+  // as it was.
+  size_t SerialisedSizeBesides(const std::string& keyPath,
+                               const std::vector<std::string>& valueNames) const;
 
   RegistryKey* FindKey(const std::string& path);
   const RegistryKey* FindKey(const std::string& path) const;

@@ -1,11 +1,14 @@
 #include "SoundFiles.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
+
+#include "AtomicFile.h"
+#include "UserFolders.h"
 
 namespace {
 
@@ -19,34 +22,48 @@ bool ReadBytes(std::ifstream& file, std::array<unsigned char, Size>& bytes) {
   return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), Size));
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The running program's file, as the kernel names it: the bytes of its path, links resolved.
+std::string ExecutablePath() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<size_t>(length) >= path.size()) {
+    return {};
+  }
+  path.resize(static_cast<size_t>(length));
+  return path;
+}
+
 }  // namespace
 
 std::vector<std::string> SoundFolders() {
-  // Relative XDG paths are to be ignored, as the XDG base directory rules say.
-  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  if (!dataHome.startsWith('/')) {
-    dataHome = QDir::homePath() + "/.local/share";
+  std::vector<std::string> folders;
+  if (const std::string dataHome = DataHome(); !dataHome.empty()) {
+    folders.push_back(dataHome + "/pacequill/sounds");
   }
-  const QString besideExecutable = QCoreApplication::applicationDirPath();
-  return {
-      QDir::cleanPath(dataHome + "/pacequill/sounds").toStdString(),
-      QDir::cleanPath(besideExecutable + "/../share/pacequill/sounds").toStdString(),
-      PACEQUILL_INSTALLED_SOUNDS,
-  };
+  // bin/pacequill finds share/pacequill/sounds beside bin/.
+  if (const std::string executable = ExecutablePath(); !executable.empty()) {
+    folders.push_back(FolderOf(FolderOf(executable)) + "/share/pacequill/sounds");
+  }
+  folders.push_back(PACEQUILL_INSTALLED_SOUNDS);
+  return folders;
 }
 
 std::string FindSoundFile(const std::string& fileName) {
-  const QString name = QString::fromStdString(fileName);
-  if (name.isEmpty()) {
+  if (fileName.empty()) {
     return {};
   }
-  if (name.contains('/')) {
-    return QFileInfo(name).isFile() ? fileName : std::string();
+  if (fileName.find('/') != std::string::npos) {
+    return IsRegularFile(fileName) ? fileName : std::string();
   }
   for (const std::string& folder : SoundFolders()) {
-    const QFileInfo candidate(QDir(QString::fromStdString(folder)), name);
-    if (candidate.isFile()) {
-      return candidate.absoluteFilePath().toStdString();
+    const std::string candidate = folder + "/" + fileName;
+    if (IsRegularFile(candidate)) {
+      return candidate;
     }
   }
   return {};

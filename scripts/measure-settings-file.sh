@@ -1,8 +1,8 @@
 #!/bin/bash
 # Prints how the size and shape of the settings file tell on the program: the store's load
-# time and memory for large files, and the real program's start-up to a visible window with
-# a settings file of about 1 MiB, the largest it reads. Figures only: nothing here passes or
-# fails.
+# time and memory for large files (the last is beyond the 2 MiB that a record may hold besides
+# the program's own values, and is set aside), and the real program's start-up to a visible
+# window with a settings file of about 1 MiB. Figures only: nothing here passes or fails.
 #   scripts/measure-settings-file.sh   (after a build into build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,6 +17,15 @@ namespace {
 
 constexpr const char* kKey = "Software\\Fennimark\\Pacequill\\1.0";
 
+// The user's record, knowing the values that every save writes: their size is the program's
+// own, and not what the record's size limit is about.
+TRegistry UserRecord() {
+  TRegistry registry;
+  registry.SetOwnValues(
+      {"Left", "Top", "Width", "Height", "TotalWork", "Work", "Break", "Repeat", "FirstRun"});
+  return registry;
+}
+
 // A value that the record does not hold leaves the window where and as large as the system
 // makes it.
 void ApplyRegInteger(const TRegistry& registry, const char* name, WindowPlacement& window,
@@ -92,7 +101,7 @@ void WriteBoxText(TRegistry& registry, const char* name, const TEdit& box) {
 
 std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
   Session.UntakenTotalWork = 0;
-  TRegistry registry;
+  TRegistry registry = UserRecord();
   std::exception_ptr readError;
   if (registry.OpenKey(kKey, false)) {
     WindowPlacement& window = controls.placement;
@@ -121,7 +130,7 @@ void SaveSettingsRecord(const SettingsControls& controls, SaveReporting reportin
   WindowPlacement& window = controls.placement;
   const QRect normal = window.NormalRect();
   Session.TotalWorkText = std::to_string(Session.TotalWorkToSave());
-  TRegistry registry;
+  TRegistry registry = UserRecord();
   const bool opened = registry.OpenKey(kKey, true);
   const std::string consequence = "and the settings are saved in a new one.";
   if (reporting == SaveReporting::Quietly) {

@@ -1,11 +1,14 @@
 // The settings record: loaded at start-up, saved when the main window is destroyed.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QMessageBox>
 
 #include "Application.h"
 #include "BehaviourTest.h"
 #include "FormState.h"
+#include "ScopedEnvironment.h"
 
 namespace {
 
@@ -474,6 +477,52 @@ TEST_F(SettingsRecordTest, AnUnreadableRecordIsKeptAsideAndTheUserIsToldOnce) {
   const QStringList aside = QDir(QString::fromStdString(SettingsFile()).section('/', 0, -2))
                                 .entryList({"user.reg.bad-*"});
   ASSERT_EQ(aside.size(), 1);
+}
+
+// As reported: a record of 1,040,177 bytes whose keys had no blank lines between them, which
+// its save made 1,060,059 bytes long.
+TEST_F(SettingsRecordTest, ARecordThatItsSaveMakesLargerKeepsItsTotalAtEveryStart) {
+  std::string others;
+  for (int key = 0; others.size() < 1'040'000; ++key) {
+    others += "[HKEY_CURRENT_USER\\Software\\Other\\K" + std::to_string(key) + "]\n\"V\"=\"x\"\n";
+  }
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n" + others);
+  for (int run = 0; run < 3; ++run) {
+    Start();
+    EXPECT_EQ(Session.TotalWorkSeconds, 3725 + 3 * run) << "run " << run;
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 3);
+    Exit();
+    Session = SessionState{};
+  }
+  EXPECT_TRUE(KeptAside().isEmpty());
+  EXPECT_GT(ReadSettingsFile().size(), 1'060'000u);
+  EXPECT_TRUE(Saved("\"TotalWork\"=\"3734\""));
+}
+
+TEST_F(SettingsRecordTest, TheRecordIsKeptInTheUsersFolderByTheBytesOfItsName) {
+  QTemporaryDir parent;
+  const std::string folder = parent.path().toStdString() + "/r\xe9glages";
+  struct Case {
+    const char* variable;
+    std::string record;
+  };
+  for (const Case& c : {Case{"XDG_CONFIG_HOME", folder + "/pacequill/user.reg"},
+                        Case{"HOME", folder + "/.config/pacequill/user.reg"}}) {
+    ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", std::nullopt);
+    environment.Set(c.variable, QByteArray::fromStdString(folder));
+    Start();
+    Form1->Edit1->SetText("25");
+    Exit();
+    Session = SessionState{};
+    struct stat status {};
+    EXPECT_EQ(stat(c.record.c_str(), &status), 0) << c.variable;
+    Start();
+    EXPECT_EQ(Form1->Edit1->Text(), "25") << c.variable;
+    Exit();
+    Session = SessionState{};
+  }
 }
 
 }  // namespace

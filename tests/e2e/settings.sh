@@ -76,4 +76,16 @@ xdotool key Return
 wait_app_end 10
 [[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == '"7" "1" "3"' ]] ||
   fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
+step "a settings file linked from a dotfiles folder stays a link, and its target is saved"
+dotfiles=$TEST_DESKTOP_DIR/dotfiles
+mkdir -p "$dotfiles"
+mv "$SETTINGS" "$dotfiles/user.reg"
+ln -s ../../dotfiles/user.reg "$SETTINGS"
+start_app 9 3 2
+find_main_window
+close_main
+[[ -L $SETTINGS && $(readlink "$SETTINGS") == ../../dotfiles/user.reg ]] || fail "the link was replaced"
+[[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == '"9" "3" "2"' ]] ||
+  fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
+[[ -z $(find "$(dirname "$SETTINGS")" "$dotfiles" -name '*.tmp-*') ]] || fail "a temporary file was left"
 echo "PASSED"

@@ -192,4 +192,35 @@ TEST(RegistryFileTest, RejectsWhatItCannotRead) {
   }
 }
 
+// What a save writes of a record, read again, is written the same; and what the record holds
+// besides the values that the save writes keeps its size, whatever form the file had.
+TEST(RegistryFileTest, ASavesFormReadsBackToItselfAndKeepsTheSizeBesidesItsOwnValues) {
+  const std::vector<std::string> own = {"Work", "TotalWork"};
+  const char* records[] = {
+      "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\"\n[HKEY_CURRENT_USER\\B]\n\"D\"=dword:7\n",
+      "; a note\r\n[HKEY_CURRENT_USER\\A]\r\n\"H\"=hex:1,2,a,\\\r\n  b\r\n@=hex(b):1\r\n",
+      "[HKEY_CURRENT_USER\\A]\n\"Tabs\"=\"\t\t\"\n\"Slash\"=\"a\\b\\\\c\\\"d\"\n",
+      "[HKEY_CURRENT_USER\\A]\n\"Odd\"=hex(1):ff,fe,00,d8,41\n\"Latin\"=\"caf\xe9\x01\"\n",
+      "[hkey_current_user\\software\\fennimark\\pacequill\\1.0]\n\"work\"=\"25\"\n\"Mine\"=\"x\"\n"
+      "[HKEY_CURRENT_USER\\Software]\n\"Theirs\"=\"y\"\n",
+  };
+  for (const char* values : records) {
+    std::optional<RegistryFile> record =
+        RegistryFile::Parse(std::string("Windows Registry Editor Version 5.00\n") + values);
+    ASSERT_TRUE(record) << values;
+    const size_t besides = record->SerialisedSizeBesides(kKey, own);
+
+    RegistryKey& key = record->CreateKey(kKey);
+    key.Set(Value("Work", RegSz, TextData("1234567890")));
+    key.Set(Value("TotalWork", RegSz, TextData("2147483647")));
+    EXPECT_EQ(record->SerialisedSizeBesides(kKey, own), besides) << values;
+    const std::string written = record->Serialise();
+    const std::optional<RegistryFile> read = RegistryFile::Parse(written);
+    ASSERT_TRUE(read) << written;
+    EXPECT_EQ(read->Serialise(), written);
+    EXPECT_EQ(read->SerialisedSizeBesides(kKey, own), besides) << written;
+    EXPECT_LT(besides, written.size()) << written;
+  }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <future>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "Exceptions.h"
 #include "Registry.h"
 #include "UnprivilegedRun.h"
@@ -53,6 +54,17 @@ class RegistryTest : public ::testing::Test {
     TRegistry registry(Path());
     EXPECT_TRUE(registry.OpenKey(kKey, false));
     return registry;
+  }
+
+  // Neither the load nor the save opens the record; the save fails at its first value.
+  void ExpectNeitherLoadedNorSaved(const std::string& what) const {
+    TRegistry load(Path());
+    EXPECT_FALSE(load.OpenKey(kKey, false)) << what;
+    TRegistry save(Path());
+    EXPECT_FALSE(save.OpenKey(kKey, true)) << what;
+    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
+        << what;
+    save.CloseKey();
   }
 
   static std::string ErrorOf(const std::function<void()>& action) {
@@ -197,9 +209,11 @@ TEST_F(RegistryTest, ANewFileAndFolderAreTheOwnersOnlyAndExistingModesAreKept) {
 }
 
 TEST_F(RegistryTest, APathThatCannotHoldTheFileFailsTheFirstWriteEvenForRoot) {
-  // Below a regular file no folder can be made, and /proc/self takes no new file.
+  // Below a regular file no folder can be made, and /proc/self takes no new file; a user
+  // without a home folder has no path at all.
   Write("not a folder");
-  for (const std::string& path : {Path() + "/user.reg", std::string("/proc/self/user.reg")}) {
+  for (const std::string& path :
+       {Path() + "/user.reg", std::string("/proc/self/user.reg"), std::string()}) {
     TRegistry registry(path);
     EXPECT_FALSE(registry.OpenKey(kKey, true)) << path;
     EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
@@ -225,13 +239,7 @@ TEST_F(RegistryTest, ARecordWithoutWriteAccessIsNeitherLoadedNorRewritten) {
     ASSERT_EQ(chmod(Path().c_str(), c.fileMode), 0);
     ASSERT_EQ(chmod(Folder().c_str(), c.folderMode), 0);
 
-    TRegistry load(Path());
-    EXPECT_FALSE(load.OpenKey(kKey, false)) << c.what;
-    TRegistry save(Path());
-    EXPECT_FALSE(save.OpenKey(kKey, true)) << c.what;
-    EXPECT_EQ(ErrorOf([&] { save.WriteInteger("Left", 1); }), "Failed to set data for 'Left'")
-        << c.what;
-    save.CloseKey();
+    ExpectNeitherLoadedNorSaved(c.what);
 
     EXPECT_EQ(ModeOf(Path()), c.fileMode) << c.what;
     EXPECT_EQ(ModeOf(Folder()), c.folderMode) << c.what;
@@ -295,6 +303,14 @@ TEST_F(RegistryTest, AnythingButARegularFileIsNeitherOpenedNorReplaced) {
       {"a folder", [&] { ASSERT_EQ(mkdir(Path().c_str(), 0700), 0); }, S_IFDIR},
       {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", Path().c_str()), 0); },
        S_IFLNK},
+      {"a link to a named pipe",
+       [&] {
+         const std::string pipe = Folder() + "/pipe";
+         unlink(pipe.c_str());
+         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+         ASSERT_EQ(symlink(pipe.c_str(), Path().c_str()), 0);
+       },
+       S_IFLNK},
       {"a socket",
        [&] {
          const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -340,6 +356,81 @@ TEST_F(RegistryTest, AnythingButARegularFileIsNeitherOpenedNorReplaced) {
   }
 }
 
+std::string LinkOf(const std::string& path) {
+  char target[4096] = {};
+  return readlink(path.c_str(), target, sizeof target - 1) > 0 ? target : "(no link)";
+}
+
+QStringList FilesIn(const std::string& folder) {
+  return QDir(QString::fromStdString(folder))
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Dotfile managers keep the settings file elsewhere and leave a link in its place.
+TEST_F(RegistryTest, ALinkedRecordIsWrittenWhereItsLinksLeadAndTheyStay) {
+  const std::string dotfiles = folder_.path().toStdString() + "/dotfiles";
+  const std::string target = dotfiles + "/pacequill/user.reg";
+  QDir().mkpath(QString::fromStdString(dotfiles + "/pacequill"));
+  QDir().mkpath(QString::fromStdString(Folder()));
+  std::ofstream(target) << kHeader << kSection << "\"Work\"=\"10\"\n";
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  // A link to a link, each relative to its own folder.
+  ASSERT_EQ(symlink("../dotfiles/user.reg", Path().c_str()), 0);
+  ASSERT_EQ(symlink("pacequill/user.reg", (dotfiles + "/user.reg").c_str()), 0);
+
+  TRegistry registry(Path());
+  ASSERT_TRUE(registry.OpenKey(kKey, true));
+  EXPECT_EQ(registry.ReadString("Work"), "10");
+  registry.WriteString("Work", "25");
+  registry.CloseKey();
+  EXPECT_EQ(LinkOf(Path()), "../dotfiles/user.reg");
+  EXPECT_EQ(LinkOf(dotfiles + "/user.reg"), "pacequill/user.reg");
+  EXPECT_NE(Read(target).find("\"Work\"=\"25\""), std::string::npos);
+  EXPECT_EQ(ModeOf(target), 0640u);
+  EXPECT_EQ(FilesIn(Folder()), QStringList{"user.reg"});
+  EXPECT_EQ(FilesIn(dotfiles + "/pacequill"), QStringList{"user.reg"});
+
+  // A damaged file behind the links is kept aside beside itself, and the next save writes
+  // the new record where the links lead.
+  std::ofstream(target) << "damaged";
+  TRegistry damaged(Path());
+  EXPECT_FALSE(damaged.OpenKey(kKey, false));
+  ASSERT_TRUE(damaged.SetAsidePath());
+  EXPECT_EQ(FolderOf(*damaged.SetAsidePath()),
+            QDir(QString::fromStdString(dotfiles + "/pacequill")).canonicalPath().toStdString());
+  EXPECT_EQ(Read(*damaged.SetAsidePath()), "damaged");
+  ASSERT_TRUE(damaged.OpenKey(kKey, true));
+  damaged.WriteString("Work", "5");
+  damaged.CloseKey();
+  EXPECT_EQ(LinkOf(Path()), "../dotfiles/user.reg");
+  EXPECT_NE(Read(target).find("\"Work\"=\"5\""), std::string::npos);
+}
+
+TEST_F(RegistryTest, ALinkToWhereNothingCanBeWrittenFailsTheSaveAndStaysEvenForRoot) {
+  QDir().mkpath(QString::fromStdString(Folder()));
+  struct Case {
+    const char* what;
+    std::string target;
+    std::string back;  // where the target links to in turn, if it is made a link
+  };
+  const std::string other = Folder() + "/other.reg";
+  const Case cases[] = {
+      {"a loop", other, Path()},
+      {"a folder that takes no file", "/proc/self/user.reg", ""},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(QString::fromStdString(Path()));
+    QFile::remove(QString::fromStdString(other));
+    ASSERT_EQ(symlink(c.target.c_str(), Path().c_str()), 0);
+    if (!c.back.empty()) {
+      ASSERT_EQ(symlink(c.back.c_str(), c.target.c_str()), 0);
+    }
+    ExpectNeitherLoadedNorSaved(c.what);
+    EXPECT_EQ(LinkOf(Path()), c.target) << c.what;
+    EXPECT_EQ(FilesIn(Folder()).size(), c.back.empty() ? 1 : 2) << c.what;
+  }
+}
+
 // A record padded with comment lines to this many bytes.
 std::string RecordOfSize(size_t size) {
   std::string record = std::string(kHeader) + kSection + "\"TotalWork\"=\"3725\"\n";
@@ -350,17 +441,39 @@ std::string RecordOfSize(size_t size) {
   return record;
 }
 
+const std::vector<std::string> kOwnValues = {"Left", "Top",   "Width",  "Height",  "TotalWork",
+                                             "Work", "Break", "Repeat", "FirstRun"};
+
+// A record whose keys and values besides the program's own take exactly `size` bytes as a
+// save writes them: another program's key, `lines` that a save writes as `written`, and a
+// text that fills up; then the program's key with a total of its own.
+std::string RecordBesidesOwnValuesOf(size_t size, const std::string& lines = "",
+                                     const std::string& written = "") {
+  const std::string other = "[HKEY_CURRENT_USER\\Software\\Other]\n";
+  const std::string padStart = "\"Pad\"=\"";
+  const std::string padEnd = "\"\n\n";  // the line's end and the blank line after the key
+  const size_t fixed =
+      std::strlen(kHeader) + other.size() + written.size() + padStart.size() + padEnd.size();
+  return kHeader + other + lines + padStart + std::string(size - fixed, 'x') + padEnd + kSection +
+         "\"TotalWork\"=\"3725\"\n";
+}
+
 TEST_F(RegistryTest, AFileThatCannotBeParsedOrIsTooLargeIsKeptAsideAndNeverOverwritten) {
   struct Case {
     const char* what;
     std::string contents;
   };
-  const Case cases[] = {{"damaged", "TotalWork=123456 (edited by hand)\n"},
-                        {"too large", RecordOfSize(TRegistry::kFileSizeLimit + 1)}};
+  const Case cases[] = {
+      {"damaged", "TotalWork=123456 (edited by hand)\n"},
+      {"a file beyond the file limit", RecordOfSize(TRegistry::kFileSizeLimit + 1)},
+      {"a record beyond the record limit",
+       RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit + 1)},
+  };
   for (const Case& c : cases) {
     QDir(QString::fromStdString(Folder())).removeRecursively();
     Write(c.contents);
     TRegistry registry(Path());
+    registry.SetOwnValues(kOwnValues);
     EXPECT_FALSE(registry.OpenKey(kKey, false)) << c.what;
     ASSERT_TRUE(registry.SetAsidePath()) << c.what;
     EXPECT_NE(registry.SetAsidePath()->find("/pacequill/user.reg.bad-"), std::string::npos);
@@ -383,26 +496,108 @@ TEST_F(RegistryTest, AFileOfTheLimitsSizeIsRead) {
   EXPECT_FALSE(registry.SetAsidePath());
 }
 
+// A save writes every record in one form: a blank line after each key, the keys above its own,
+// eight digits to a number, two to a byte, UTF-8. A record written more briefly grows, and
+// must still be read at the next start, however close to the limit it was; the limit is the
+// record's, not the file's, so a UTF-16 file is read at twice the size.
+TEST_F(RegistryTest, ARecordAtTheLimitThatASaveMakesLargerIsReadAgainAfterEverySave) {
+  struct Shape {
+    const char* what;
+    std::string (*line)(const std::string&);     // as the record was written, one of many
+    std::string (*written)(const std::string&);  // as a save writes it
+    bool utf16;  // a file twice the size of its record, which a save halves
+  };
+  const Shape shapes[] = {
+      {"keys without blank lines between them",
+       [](const std::string& n) { return "[HKEY_CURRENT_USER\\Software\\Other\\K" + n + "]\n"; },
+       [](const std::string& n) { return "[HKEY_CURRENT_USER\\Software\\Other\\K" + n + "]\n\n"; },
+       false},
+      {"short numbers and one-digit bytes",
+       [](const std::string& n) { return "\"N" + n + "\"=dword:7\n\"B" + n + "\"=hex:1,2,3\n"; },
+       [](const std::string& n) {
+         return "\"N" + n + "\"=dword:00000007\n\"B" + n + "\"=hex:01,02,03\n";
+       },
+       false},
+      {"texts in a UTF-16 file",
+       [](const std::string& n) { return "\"T" + n + "\"=\"日本語\"\r\n"; },
+       [](const std::string& n) { return "\"T" + n + "\"=\"日本語\"\n"; }, true},
+  };
+  for (const Shape& shape : shapes) {
+    std::string lines;
+    std::string written;
+    for (int i = 0; i < 20000; ++i) {
+      lines += shape.line(std::to_string(i));
+      written += shape.written(std::to_string(i));
+    }
+    std::string record = RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit, lines, written);
+    if (shape.utf16) {
+      const std::u16string units = QString::fromStdString(record).toStdU16String();
+      record = "\xFF\xFE" + std::string(reinterpret_cast<const char*>(units.data()),
+                                        units.size() * sizeof(char16_t));
+    }
+    Write(record);
+
+    for (int save = 1; save <= 2; ++save) {
+      TRegistry load(Path());
+      load.SetOwnValues(kOwnValues);
+      ASSERT_TRUE(load.OpenKey(kKey, false)) << shape.what << ", before save " << save;
+      EXPECT_EQ(load.ReadString("TotalWork"), std::to_string(3724 + save)) << shape.what;
+
+      TRegistry registry(Path());
+      registry.SetOwnValues(kOwnValues);
+      ASSERT_TRUE(registry.OpenKey(kKey, true)) << shape.what;
+      for (const std::string& name : kOwnValues) {
+        registry.WriteString(name, "1234567890");
+      }
+      registry.WriteString("TotalWork", std::to_string(3725 + save));
+      registry.CloseKey();
+    }
+    const std::string after = Read(Path());
+    EXPECT_GT(after.size(), shape.utf16 ? record.size() / 2 : record.size()) << shape.what;
+    EXPECT_NE(after.find(shape.written("7") + shape.written("8")), std::string::npos) << shape.what;
+    TRegistry again(Path());
+    again.SetOwnValues(kOwnValues);
+    ASSERT_TRUE(again.OpenKey(kKey, false)) << shape.what;
+    EXPECT_EQ(again.ReadString("TotalWork"), "3727") << shape.what;
+
+    // One byte more, and the same record is not read.
+    Write(RecordBesidesOwnValuesOf(TRegistry::kRecordSizeLimit + 1, lines, written));
+    TRegistry beyond(Path());
+    beyond.SetOwnValues(kOwnValues);
+    EXPECT_FALSE(beyond.OpenKey(kKey, false)) << shape.what;
+    EXPECT_TRUE(beyond.SetAsidePath()) << shape.what;
+  }
+}
+
+TEST_F(RegistryTest, ASaveThatTheNextStartCouldNotReadFailsAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    const char* name;
+    size_t size;
+  };
+  // The program's own values are not counted against the record's limit, but the file as a
+  // whole has one.
+  for (const Case c :
+       {Case{"another program's value beyond the record limit", "Other",
+             TRegistry::kRecordSizeLimit},
+        Case{"an own value beyond the file limit", "Work", TRegistry::kFileSizeLimit}}) {
+    const std::string before = RecordBesidesOwnValuesOf(1000);
+    Write(before);
+    TRegistry registry(Path());
+    registry.SetOwnValues(kOwnValues);
+    ASSERT_TRUE(registry.OpenKey(kKey, true)) << c.what;
+    registry.WriteString("TotalWork", "3726");
+    registry.WriteString(c.name, std::string(c.size, '7'));
+    EXPECT_EQ(ErrorOf([&] { registry.CloseKey(); }), "Failed to set data for 'TotalWork'")
+        << c.what;
+    EXPECT_EQ(Read(Path()), before) << c.what;
+  }
+}
+
 TEST_F(RegistryTest, WritingWithNoKeyOpenFails) {
   TRegistry registry(Path());
   EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("Left", 1); }), "Failed to set data for 'Left'");
   EXPECT_EQ(ErrorOf([&] { registry.WriteString("Work", "1"); }), "Failed to set data for 'Work'");
-}
-
-TEST_F(RegistryTest, TheUsersFileFollowsXdgConfigHome) {
-  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", "/somewhere/config");
-  EXPECT_EQ(TRegistry::UserFilePath(), "/somewhere/config/pacequill/user.reg");
-  qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
-  EXPECT_EQ(TRegistry::UserFilePath(),
-            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
-  qunsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(TRegistry::UserFilePath(),
-            QDir::homePath().toStdString() + "/.config/pacequill/user.reg");
-  if (wasSet) {
-    qputenv("XDG_CONFIG_HOME", saved);
-  }
 }
 
 }  // namespace

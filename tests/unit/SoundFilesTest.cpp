@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "ScopedEnvironment.h"
 #include "SoundFiles.h"
 
 namespace {
@@ -32,13 +34,19 @@ TEST(SoundFilesTest, WhatIsNotAWaveFileHasNoLength) {
 
 TEST(SoundFilesTest, ABareNameIsTheUsersOwnSoundFirstThenOursAndNeverOneInTheWorkingFolder) {
   QTemporaryDir working;
-  QTemporaryDir dataHome;
+  QTemporaryDir dataParent;
   const QString savedFolder = QDir::currentPath();
-  const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
   ASSERT_TRUE(QDir::setCurrent(working.path()));
-  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-  const std::string mine = dataHome.path().toStdString() + "/pacequill/sounds";
-  QDir().mkpath(QString::fromStdString(mine));
+  // A folder's name is bytes, UTF-8 or not.
+  const std::string dataHome = dataParent.path().toStdString() +
+                               "/donn\xe9"
+                               "es";
+  ScopedEnvironment environment;
+  environment.Set("XDG_DATA_HOME", QByteArray::fromStdString(dataHome));
+  const std::string mine = dataHome + "/pacequill/sounds";
+  ASSERT_EQ(mkdir(dataHome.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((dataHome + "/pacequill").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
   for (const char* name : {"planted.wav", "break.wav", "work.wav"}) {
     std::ofstream(working.path().toStdString() + "/" + name) << "x";
   }
@@ -63,12 +71,7 @@ TEST(SoundFilesTest, ABareNameIsTheUsersOwnSoundFirstThenOursAndNeverOneInTheWor
   EXPECT_EQ(FindSoundFile(working.path().toStdString() + "/planted.wav"),
             working.path().toStdString() + "/planted.wav")
       << "a name with a folder is taken as it is";
-
-  qputenv("XDG_DATA_HOME", "relative/is/ignored");
-  EXPECT_EQ(SoundFolders().front(),
-            QDir::homePath().toStdString() + "/.local/share/pacequill/sounds");
   QDir::setCurrent(savedFolder);
-  qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 }  // namespace
