@@ -42,6 +42,9 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(buttons);
   box.setDefaultButton(defaultButton);
+  // The text may quote an argument, the record or a path: what looks like markup there is
+  // shown as it is, never as a link.
+  box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(escape);
   box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   return box.exec();
