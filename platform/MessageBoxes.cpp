@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "Application.h"
+#include "ModalStacking.h"
 #include "ScreenCentre.h"
 
 namespace {
@@ -39,14 +40,15 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
            QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape) {
   box.setIcon(icon);
   box.setWindowTitle(caption);
-  box.setText(QString::fromStdString(text));
-  box.setStandardButtons(buttons);
-  box.setDefaultButton(defaultButton);
   // The text may quote an argument, the record or a path: what looks like markup there is
   // shown as it is, never as a link.
   box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  box.setStandardButtons(buttons);
+  box.setDefaultButton(defaultButton);
   box.setEscapeButton(escape);
   box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  StackOverShownModalWindow(&box);
   return box.exec();
 }
 

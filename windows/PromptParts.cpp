@@ -24,7 +24,12 @@ TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt) {
   return button;
 }
 
+void SetUpToolWindow(TForm* window) {
+  window->setFont(DialogFont(11));
+  window->MakePromptFrame();
+}
+
 void SetUpPrompt(TForm* prompt) {
-  prompt->setFont(DialogFont(11));
-  prompt->MakePromptFrame();
+  SetUpToolWindow(prompt);
+  prompt->IgnoreKeysMeantForOthers();
 }

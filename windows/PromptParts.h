@@ -13,5 +13,8 @@ QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt);
 QLabel* MakeMessage(const char* text, QRect place, TForm* prompt);
 TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt);
 
-// Prompt windows: dialog font, tool frame without buttons, always on top.
+// Small windows that stay on top: dialog font, tool frame without buttons.
+void SetUpToolWindow(TForm* window);
+// The prompts, which open by themselves at the end of a period: tool windows that take no
+// keys meant for another program.
 void SetUpPrompt(TForm* prompt);

@@ -36,7 +36,7 @@ QLabel* MakeWarningText(const char* text, QRect place, TForm* warning) {
 }  // namespace
 
 TResetWarning::TResetWarning(QWidget* owner) : TForm(owner, "Warning!", 406, 169) {
-  SetUpPrompt(this);
+  SetUpToolWindow(this);
   Image1 = MakePicture(HazardSignPicture(), {24, 16}, this);
   Label1 = MakeWarningText(
       "You are about to stop all timers and lose all information about this work session.  ",
