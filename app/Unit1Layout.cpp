@@ -26,9 +26,12 @@ TLabel* MakeCaptionLabel(const char* caption, QRect place, QWidget* client,
   return label;
 }
 
-TEdit* MakeEdit(const char* text, const char* hint, QRect place, QWidget* client) {
+// A screen reader names a box for what it holds, and reads its hint as its description.
+TEdit* MakeEdit(const char* text, const char* name, const char* hint, QRect place,
+                QWidget* client) {
   auto* edit = new TEdit(text, client);
   edit->setGeometry(place);
+  edit->setAccessibleName(name);
   edit->setToolTip(hint);
   return edit;
 }
@@ -87,12 +90,19 @@ void TForm1::CreateComponents() {
                         {5, 32, 89, 25}, client);
   btnReset = MakeButton("Reset", "Stop timers and reset everything to program defaults.",
                         {5, 113, 89, 25}, client);
-  Edit1 = MakeEdit("10", "How long do you want to work?", {171, 29, 35, 21}, client);
-  Edit2 = MakeEdit("2", "How long do you want your breaks?", {243, 29, 35, 21}, client);
-  Edit3 = MakeEdit("5", "How many times do you want this to repeat?", {315, 29, 35, 21}, client);
+  Edit1 =
+      MakeEdit("10", "Work minutes", "How long do you want to work?", {171, 29, 35, 21}, client);
+  Edit2 = MakeEdit("2", "Break minutes", "How long do you want your breaks?", {243, 29, 35, 21},
+                   client);
+  Edit3 = MakeEdit("5", "Repeats", "How many times do you want this to repeat?", {315, 29, 35, 21},
+                   client);
   Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, client);
   Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, client);
   Label3 = MakeCaptionLabel("(Work Minutes +", {150, 8, 78, 13}, client, Qt::AlignRight);
+  // Each caption labels its box for a screen reader.
+  Label3->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  Label1->setBuddy(Edit3);
   N5 = TMenuItem::Separator(this);
   ShowWindow1 = new TMenuItem("Show Window", this);
   Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "ModalAccessibility.h"
 #include "ModalStacking.h"
 #include "ScreenCentre.h"
 #include "UnbiddenKeys.h"
@@ -10,6 +11,7 @@
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
     : QDialog(owner) {
+  DescribeModalWindowsToScreenReaders();
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
 }

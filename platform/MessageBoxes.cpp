@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "Application.h"
+#include "ModalAccessibility.h"
 #include "ModalStacking.h"
 #include "ScreenCentre.h"
 
@@ -38,6 +39,7 @@ class ConfirmationBox : public QMessageBox {
 int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
            const std::string& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape) {
+  DescribeModalWindowsToScreenReaders();
   box.setIcon(icon);
   box.setWindowTitle(caption);
   // The text may quote an argument, the record or a path: what looks like markup there is

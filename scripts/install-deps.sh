@@ -22,6 +22,7 @@ if [[ ${1:-} == --tests ]]; then
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
     libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
+    at-spi2-core python3-pyatspi       # end-to-end: the accessibility bus, read as a screen reader reads it
   )
 fi
 

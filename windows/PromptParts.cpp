@@ -15,6 +15,7 @@ QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
   label->setFont(DialogFont(13, true));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(place);
+  prompt->setAccessibleDescription(text);
   return label;
 }
 

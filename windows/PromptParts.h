@@ -10,6 +10,8 @@
 // The pieces that the prompt windows share: a 32 x 32 picture, a bold one-line message
 // centred in its box, and buttons in the dialog font.
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt);
+// The message is what the prompt asks about: a screen reader reads it as the window's
+// description.
 QLabel* MakeMessage(const char* text, QRect place, TForm* prompt);
 TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt);
 

@@ -21,7 +21,8 @@ QPixmap HazardSignPicture() {
 }
 
 // Bold text that wraps within its box; a box too small for the wrapped text here grows
-// downwards rather than cutting a line off.
+// downwards rather than cutting a line off. Together the texts are what the warning asks
+// about, as a screen reader reads it.
 QLabel* MakeWarningText(const char* text, QRect place, TForm* warning) {
   auto* label = new QLabel(text, warning);
   label->setTextFormat(Qt::PlainText);
@@ -30,6 +31,9 @@ QLabel* MakeWarningText(const char* text, QRect place, TForm* warning) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place.setHeight(std::max(place.height(), label->heightForWidth(place.width())));
   label->setGeometry(place);
+  const QString description = warning->accessibleDescription();
+  warning->setAccessibleDescription((description.isEmpty() ? QString() : description + ' ') +
+                                    QString(text).trimmed());
   return label;
 }
 
