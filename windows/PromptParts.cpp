@@ -1,6 +1,7 @@
 #include "PromptParts.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt) {
   auto* image = new QLabel(prompt);
@@ -15,6 +16,7 @@ QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
   label->setFont(DialogFont(13, true));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(place);
+  FitTextToWidth(label, text, label->contentsRect().width());
   prompt->setAccessibleDescription(text);
   return label;
 }
@@ -22,6 +24,7 @@ QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
 TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt) {
   auto* button = new TButton(caption, prompt);
   button->setGeometry(place);
+  FitButtonCaption(button);
   return button;
 }
 

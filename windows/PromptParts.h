@@ -8,7 +8,8 @@
 #include "Form.h"
 
 // The pieces that the prompt windows share: a 32 x 32 picture, a bold one-line message
-// centred in its box, and buttons in the dialog font.
+// centred in its box, and buttons in the dialog font. Texts that are wider here than the
+// layout allows are condensed to fit their boxes.
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt);
 // The message is what the prompt asks about: a screen reader reads it as the window's
 // description.
