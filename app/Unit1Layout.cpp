@@ -6,18 +6,29 @@
 
 #include "Fonts.h"
 #include "ProgramIcon.h"
+#include "TextFit.h"
 #include "Unit1.h"
 
 namespace {
 
-// Caption labels size themselves to their text, as the font here may be a little wider
-// than the one the layout was drawn with; a right-aligned label keeps its right edge.
-TLabel* MakeCaptionLabel(const char* caption, QRect place, QWidget* client,
+// The client area's width at the window's smallest, and the right edge of the buttons.
+constexpr int kClientWidth = 433;
+constexpr int kButtonsRight = 94;
+
+// The captions above the boxes size themselves to their text, as the font here may be wider
+// than the one the layout was drawn with: each grows on its open side (leftwards, keeping its
+// right edge, when right-aligned) up to `limit`, the nearest edge of what lies that way, and
+// is condensed beyond that.
+TLabel* MakeCaptionLabel(const char* caption, QRect place, int limit, QWidget* client,
                          Qt::Alignment alignment = Qt::AlignLeft) {
   auto* label = new TLabel(caption, client);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  const int width = std::max(place.width(), label->fontMetrics().horizontalAdvance(caption) + 1);
-  if (alignment & Qt::AlignRight) {
+  const bool rightAligned = (alignment & Qt::AlignRight) != 0;
+  const int room = rightAligned ? place.right() - limit : limit - place.left();
+  FitTextToWidth(label, caption, room);
+  const int width =
+      std::clamp(label->fontMetrics().horizontalAdvance(caption) + 1, place.width(), room);
+  if (rightAligned) {
     place.setLeft(place.right() + 1 - width);
   } else {
     place.setWidth(width);
@@ -26,9 +37,12 @@ TLabel* MakeCaptionLabel(const char* caption, QRect place, QWidget* client,
   return label;
 }
 
-TEdit* MakeEdit(const char* text, const char* hint, QRect place, QWidget* client) {
+// A screen reader names a box for what it holds, and reads its hint as its description.
+TEdit* MakeEdit(const char* text, const char* name, const char* hint, QRect place,
+                QWidget* client) {
   auto* edit = new TEdit(text, client);
   edit->setGeometry(place);
+  edit->setAccessibleName(name);
   edit->setToolTip(hint);
   return edit;
 }
@@ -36,6 +50,7 @@ TEdit* MakeEdit(const char* text, const char* hint, QRect place, QWidget* client
 TButton* MakeButton(const char* caption, const char* hint, QRect place, QWidget* client) {
   auto* button = new TButton(caption, client);
   button->setGeometry(place);
+  FitButtonCaption(button);
   if (hint != nullptr) {
     button->setToolTip(hint);
   }
@@ -87,12 +102,21 @@ void TForm1::CreateComponents() {
                         {5, 32, 89, 25}, client);
   btnReset = MakeButton("Reset", "Stop timers and reset everything to program defaults.",
                         {5, 113, 89, 25}, client);
-  Edit1 = MakeEdit("10", "How long do you want to work?", {171, 29, 35, 21}, client);
-  Edit2 = MakeEdit("2", "How long do you want your breaks?", {243, 29, 35, 21}, client);
-  Edit3 = MakeEdit("5", "How many times do you want this to repeat?", {315, 29, 35, 21}, client);
-  Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, client);
-  Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, client);
-  Label3 = MakeCaptionLabel("(Work Minutes +", {150, 8, 78, 13}, client, Qt::AlignRight);
+  Edit1 =
+      MakeEdit("10", "Work minutes", "How long do you want to work?", {171, 29, 35, 21}, client);
+  Edit2 = MakeEdit("2", "Break minutes", "How long do you want your breaks?", {243, 29, 35, 21},
+                   client);
+  Edit3 = MakeEdit("5", "Repeats", "How many times do you want this to repeat?", {315, 29, 35, 21},
+                   client);
+  // The captions stand in a row above the boxes, between the buttons and the window's edge.
+  Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, kClientWidth - 4, client);
+  Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, Label1->x() - 1, client);
+  Label3 = MakeCaptionLabel("(Work Minutes +", {150, 8, 78, 13}, kButtonsRight + 6, client,
+                            Qt::AlignRight);
+  // Each caption labels its box for a screen reader.
+  Label3->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  Label1->setBuddy(Edit3);
   N5 = TMenuItem::Separator(this);
   ShowWindow1 = new TMenuItem("Show Window", this);
   Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);

@@ -3,17 +3,22 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "ModalAccessibility.h"
+#include "ModalStacking.h"
 #include "ScreenCentre.h"
+#include "UnbiddenKeys.h"
 #include "WindowManagerHints.h"
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
     : QDialog(owner) {
+  DescribeModalWindowsToScreenReaders();
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
 }
 
 int TForm::ShowModal() {
   setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  StackOverShownModalWindow(this);
   return exec();
 }
 
@@ -32,6 +37,12 @@ void TForm::MakeDialogFrame() {
                  Qt::WindowCloseButtonHint);
 }
 
+void TForm::IgnoreKeysMeantForOthers() {
+  if (unbiddenKeys_ == nullptr) {
+    unbiddenKeys_ = new UnbiddenKeys(this);
+  }
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (cancelButton_ != nullptr && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
@@ -48,6 +59,19 @@ void TForm::showEvent(QShowEvent* event) {
   if (noFrameButtons_) {
     ShowNoFrameButtons(this);
   }
+  // The control that has the keyboard shows it from the start, as after a Tab: no button is
+  // drawn as the default one in its stead.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QDialog::showEvent(event);
   CentreOnScreen(this);
+  if (unbiddenKeys_ != nullptr) {
+    unbiddenKeys_->WindowShown();
+  }
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+  if (unbiddenKeys_ != nullptr) {
+    unbiddenKeys_->WindowHidden();
+  }
+  QDialog::hideEvent(event);
 }

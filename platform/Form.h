@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QAbstractButton;
+class UnbiddenKeys;
 
 // A window that a handler creates, shows modally and deletes when it closes. It is
 // window-modal over its owner, the main window, so the tray menu stays usable meanwhile.
@@ -22,11 +23,17 @@ class TForm : public QDialog {
   // Escape presses this button; without one, Escape answers nothing.
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
+  // The window opens by itself, whatever its user is doing: keys meant for another program
+  // do not answer it (see UnbiddenKeys).
+  void IgnoreKeysMeantForOthers();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QAbstractButton* cancelButton_ = nullptr;
+  UnbiddenKeys* unbiddenKeys_ = nullptr;
   bool noFrameButtons_ = false;
 };

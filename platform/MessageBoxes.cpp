@@ -3,6 +3,8 @@
 #include <QMessageBox>
 
 #include "Application.h"
+#include "ModalAccessibility.h"
+#include "ModalStacking.h"
 #include "ScreenCentre.h"
 
 namespace {
@@ -37,13 +39,18 @@ class ConfirmationBox : public QMessageBox {
 int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
            const std::string& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape) {
+  DescribeModalWindowsToScreenReaders();
   box.setIcon(icon);
   box.setWindowTitle(caption);
+  // The text may quote an argument, the record or a path: what looks like markup there is
+  // shown as it is, never as a link.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(buttons);
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escape);
   box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  StackOverShownModalWindow(&box);
   return box.exec();
 }
 

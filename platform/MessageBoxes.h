@@ -3,7 +3,7 @@
 #include <string>
 
 // Every box is window-modal over the main window, so the tray menu stays usable while it
-// is open, and its caption is the application's title.
+// is open, and its caption is the application's title. Its text is plain text.
 
 // A plain message with an OK button, centred on the screen.
 void ShowMessage(const std::string& text);

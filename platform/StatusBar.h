@@ -12,10 +12,16 @@ class TStatusBar : public QStatusBar {
   std::string PanelText() const;
   void SetPanelText(const std::string& text);
 
+  // The width of the panel's text as it is drawn, and the room that the panel has for it.
+  int PanelTextWidth() const;
+  int PanelTextRoom() const;
+
  private:
   // A sunken panel of one line of text. Its size comes from the status bar alone, so a new
-  // text repaints the panel and lays out nothing; a text wider than the panel is cut off at
-  // its right edge.
+  // text repaints the panel and lays out nothing. A text wider than the panel is drawn
+  // condensed; only beyond that is it cut off at the panel's right edge.
+  //
+  // A screen reader reads the panel as a label named by its text, and hears each new text.
   class Panel : public QFrame {
    public:
     explicit Panel(QWidget* parent);
@@ -23,6 +29,9 @@ class TStatusBar : public QStatusBar {
     void SetText(const QString& text);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    QFont TextFont() const;
+    QRect TextPlace() const;
 
    protected:
     void paintEvent(QPaintEvent* event) override;

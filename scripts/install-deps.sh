@@ -23,6 +23,8 @@ if [[ ${1:-} == --tests ]]; then
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
     weston qt6-wayland                 # end-to-end: a Wayland compositor and Qt's client for it
     libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
+    at-spi2-core python3-pyatspi       # end-to-end: the accessibility bus, read as a screen reader reads it
+    fonts-dejavu-core                  # the layout tests in the face used when Liberation is missing
   )
 fi
 

@@ -1,12 +1,12 @@
 #include "About.h"
 
 #include <QScrollBar>
-#include <algorithm>
 
 #include "Fonts.h"
 #include "ProgramIcon.h"
 #include "ProjectInfo.h"
 #include "ShellOpen.h"
+#include "TextFit.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -50,12 +50,7 @@ Label* MakeText(const QString& text, QPoint place, QWidget* parent, int width = 
   if (wrap) {
     size = {width, label->heightForWidth(width)};
   } else if (width > 0) {
-    const int natural = label->fontMetrics().horizontalAdvance(text);
-    if (natural > width) {
-      QFont condensed = label->font();
-      condensed.setStretch(std::max(80, 100 * width / natural));
-      label->setFont(condensed);
-    }
+    FitTextToWidth(label, text, width);
     size = {width, label->sizeHint().height()};
   }
   label->setGeometry(QRect(place, size));

@@ -1,6 +1,7 @@
 #include "PromptParts.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt) {
   auto* image = new QLabel(prompt);
@@ -15,16 +16,24 @@ QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
   label->setFont(DialogFont(13, true));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(place);
+  FitTextToWidth(label, text, label->contentsRect().width());
+  prompt->setAccessibleDescription(text);
   return label;
 }
 
 TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt) {
   auto* button = new TButton(caption, prompt);
   button->setGeometry(place);
+  FitButtonCaption(button);
   return button;
 }
 
+void SetUpToolWindow(TForm* window) {
+  window->setFont(DialogFont(11));
+  window->MakePromptFrame();
+}
+
 void SetUpPrompt(TForm* prompt) {
-  prompt->setFont(DialogFont(11));
-  prompt->MakePromptFrame();
+  SetUpToolWindow(prompt);
+  prompt->IgnoreKeysMeantForOthers();
 }

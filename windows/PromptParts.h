@@ -8,10 +8,16 @@
 #include "Form.h"
 
 // The pieces that the prompt windows share: a 32 x 32 picture, a bold one-line message
-// centred in its box, and buttons in the dialog font.
+// centred in its box, and buttons in the dialog font. Texts that are wider here than the
+// layout allows are condensed to fit their boxes.
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt);
+// The message is what the prompt asks about: a screen reader reads it as the window's
+// description.
 QLabel* MakeMessage(const char* text, QRect place, TForm* prompt);
 TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt);
 
-// Prompt windows: dialog font, tool frame without buttons, always on top.
+// Small windows that stay on top: dialog font, tool frame without buttons.
+void SetUpToolWindow(TForm* window);
+// The prompts, which open by themselves at the end of a period: tool windows that take no
+// keys meant for another program.
 void SetUpPrompt(TForm* prompt);

@@ -10,6 +10,7 @@
 #include "PromptParts.h"
 #include "ResetOrigin.h"
 #include "SessionState.h"
+#include "TextFit.h"
 #include "Unit1.h"
 
 TResetWarning* ResetWarning = nullptr;
@@ -20,23 +21,30 @@ QPixmap HazardSignPicture() {
   return QPixmap(":/icons/hazard-sign.png");
 }
 
-// Bold text that wraps within its box; a box too small for the wrapped text here grows
-// downwards rather than cutting a line off.
+// Bold text that wraps within its box. Where the face here is wider than the layout's, the
+// text is condensed until its lines fit the box; a box still too small grows downwards rather
+// than cut a line off. Together the texts are what the warning asks about, as a screen reader
+// reads it.
 QLabel* MakeWarningText(const char* text, QRect place, TForm* warning) {
   auto* label = new QLabel(text, warning);
   label->setTextFormat(Qt::PlainText);
   label->setFont(ArialFont(13, true));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(place);
+  FitWrappedText(label, place.height());
   place.setHeight(std::max(place.height(), label->heightForWidth(place.width())));
   label->setGeometry(place);
+  const QString description = warning->accessibleDescription();
+  warning->setAccessibleDescription((description.isEmpty() ? QString() : description + ' ') +
+                                    QString(text).trimmed());
   return label;
 }
 
 }  // namespace
 
 TResetWarning::TResetWarning(QWidget* owner) : TForm(owner, "Warning!", 406, 169) {
-  SetUpPrompt(this);
+  SetUpToolWindow(this);
   Image1 = MakePicture(HazardSignPicture(), {24, 16}, this);
   Label1 = MakeWarningText(
       "You are about to stop all timers and lose all information about this work session.  ",

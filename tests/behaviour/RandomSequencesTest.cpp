@@ -204,8 +204,9 @@ class RandomDriver {
           {"type into the disclaimer", [about] { QTest::keyClicks(about->Memo1, "x y"); }, 0.1});
     }
     if (qobject_cast<TResetWarning*>(modal) != nullptr) {
-      // The main window, brought back from the tray while the warning waits, takes input.
-      actions.push_back({"click Reset on the main window brought back",
+      // No window can give a second Reset while the warning waits (the warning blocks the
+      // main window, and the tray's Reset is taken away); the handler bears one all the same.
+      actions.push_back({"a second Reset while the warning waits",
                          [this] {
                            ++reached_.secondReset;
                            ResetCommand([] { Form1->btnReset->Click(); });

@@ -1,6 +1,8 @@
 // Reset: what it interrupts, its warning, and both answers.
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
@@ -394,9 +396,41 @@ TEST_F(ResetTest, AfterYesNoHeldPeriodComesBack) {
   EXPECT_EQ(Session.PausedPhase, PausedNothing);
 }
 
-// A main window brought back from the tray while the warning waits takes input, so Reset
-// can be given a second time: it reads "Paused", overwrites the origin and opens a second
-// warning. Once that is answered, "No" on the first only closes it.
+// The warning blocks the main window, also one that was hidden in the tray when it opened
+// and is brought back meanwhile: its Reset cannot be pressed, nor its numbers typed. The tray's
+// Reset is taken away too, so no second warning opens over the first.
+TEST_F(ResetTest, AMainWindowBroughtBackWhileTheWarningWaitsTakesNoInput) {
+  TCoolTrayIcon::PretendNotificationArea(true);
+  Start({"3", "2", "3"});
+  ReachWorking();
+  EXPECT_FALSE(Form1->close());
+  ASSERT_FALSE(Form1->isVisible()) << "hidden in the tray";
+  answers().Then("bring the window back and use it", [](QWidget* warning) {
+    Form1->ShowWindow1->trigger();
+    EXPECT_TRUE(Form1->isVisible());
+    // Input as the window system delivers it, which is what a modal window blocks.
+    auto clickOn = [](QWidget* control) {
+      QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                        control->mapTo(Form1, control->rect().center()));
+    };
+    clickOn(Form1->btnReset);
+    clickOn(Form1->Edit1);
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_7);
+    EXPECT_EQ(QApplication::activeModalWidget(), warning) << "no second warning";
+    EXPECT_EQ(Form1->Edit1->Text(), "3");
+    EXPECT_FALSE(Form1->Reset1->isEnabled());
+    ModalAnswers::PressOn(warning, "TResetWarning", "No");
+  });
+  Form1->Reset1->trigger();
+  TCoolTrayIcon::PretendNotificationArea(false);
+  EXPECT_TRUE(answers().AllAnswered());
+  EXPECT_EQ(StatusWordOf(*Form1), "Working");
+}
+
+// No window of the program can give Reset while its warning waits (the warning blocks the
+// main window, and the tray's Reset is taken away). Should a second command come all the
+// same, it reads "Paused", overwrites the origin and opens a second warning; once that is
+// answered, "No" on the first only closes it.
 TEST_F(ResetTest, ASecondResetOverwritesTheOriginAndLeavesTheFirstNoOnlyClosing) {
   Start({"3", "2", "3"});
   ReachWorking();
@@ -423,8 +457,9 @@ TEST_F(ResetTest, ASecondResetOverwritesTheOriginAndLeavesTheFirstNoOnlyClosing)
   EXPECT_TRUE(Form1->TimerWork->Enabled());
 }
 
-// After the second warning's "No" the tray can resume the held overtime while the first
-// warning still waits; its "Yes" must then still leave no timer running.
+// After a second warning's "No" (a command that no window can give, as above) the tray can
+// resume the held overtime while the first warning still waits; its "Yes" must then still
+// leave no timer running.
 TEST_F(ResetTest, YesStopsOvertimeThatWasResumedWhileTheWarningWaited) {
   Start({"3", "2", "3"});
   ReachWorkingLonger();

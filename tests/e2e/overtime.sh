@@ -7,6 +7,7 @@ start_app 1 1 3
 find_main_window
 click "$MAIN" 49 17
 PROMPT=$(window_titled Pacequill 70)
+sleep 1  # a prompt takes keys once it has settled, half a second after it shows
 
 step "Tab to \"Work a little longer\" and press Space"
 focus "$PROMPT"

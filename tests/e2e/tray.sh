@@ -40,7 +40,7 @@ xdotool mousemove 640 700
 step "the break prompt comes while the window is hidden, on top, with the keyboard"
 PROMPT=$(window_titled Pacequill 60)
 [[ $(window_state "$MAIN") == Withdrawn ]] || fail "the prompt brought the main window back"
-sleep 0.5
+sleep 1  # a prompt takes keys once it has settled, half a second after it shows
 [[ $(xdotool getactivewindow) == "$PROMPT" ]] || fail "the prompt does not have the keyboard"
 xprop -id "$PROMPT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the prompt is not on top"
 xdotool key --clearmodifiers Escape

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "ClockTexts.h"
 #include "SessionState.h"
+#include "UnbiddenKeys.h"
 #include "Unit1.h"
 
 void BehaviourTest::SetUp() {
@@ -15,6 +16,10 @@ void BehaviourTest::SetUp() {
   qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
   Session = SessionState{};
   TTimer::SetSimulatedTime(true);
+  // A user who lets each prompt settle before pressing a key: every look at the clock finds
+  // it a settling time later. A test of the keys' timing runs the clock itself.
+  UnbiddenKeys::SetClock(
+      [now = std::chrono::milliseconds{0}]() mutable { return now += UnbiddenKeys::kSettleTime; });
   previousPlayer_ = SetSoundPlayer(&sounds);
   answers_ = std::make_unique<ModalAnswers>();
 }
@@ -26,6 +31,7 @@ void BehaviourTest::TearDown() {
   answers_.reset();
   SetSoundPlayer(previousPlayer_);
   TTimer::SetSimulatedTime(false);
+  UnbiddenKeys::SetClock({});
 }
 
 void BehaviourTest::Start(const std::vector<std::string>& arguments) {

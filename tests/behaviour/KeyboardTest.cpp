@@ -1,0 +1,243 @@
+// The keyboard: Enter presses the focused button, no button is the default where none is
+// meant to be, a prompt takes no key meant for another program, and a window opened over a
+// prompt stands above it with the keyboard on its first control.
+
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include "About.h"
+#include "BehaviourTest.h"
+#include "BreakMsg.h"
+#include "DoneMsg.h"
+#include "FormState.h"
+#include "Reset.h"
+#include "UnbiddenKeys.h"
+#include "WorkMsg.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum Window { kResetWarning, kBreakPrompt, kBackToWorkPrompt, kAllDone };
+
+class KeyboardTest : public BehaviourTest {
+ protected:
+  // Opens the window after `Start({"1", "1", "3"})`, as its user meets it; `look` answers it.
+  void Open(Window window, ModalAnswers::Action look) {
+    if (window == kBackToWorkPrompt) {
+      answers().Press<TBreakTime>("Take a break now");
+    }
+    answers().Then("look", std::move(look));
+    if (window == kResetWarning) {
+      Form1->btnReset->click();
+      return;
+    }
+    if (window == kAllDone) {
+      Form1->Edit3->SetText("1");
+      Form1->btnApply->click();
+    }
+    Form1->btnWork->click();
+    Ticks(Form1->TimerWork, 60);
+    if (window == kBackToWorkPrompt) {
+      Ticks(Form1->TimerBreak, 60);
+    }
+  }
+
+  // A clock that the test moves.
+  void RunTheClock() {
+    now = 100s;
+    UnbiddenKeys::SetClock([this] { return now; });
+  }
+  std::chrono::milliseconds now{};
+};
+
+// A key press as it reaches the focused control; a repeat is what a held key sends.
+void Press(QWidget* window, Qt::Key key, bool repeat = false) {
+  QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", repeat);
+  QApplication::sendEvent(target, &press);
+  if (!repeat) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+struct EnterCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  friend void PrintTo(const EnterCase& key, std::ostream* out) { *out << key.name; }
+};
+
+class EnterTest : public KeyboardTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, EnterPressesTheFocusedButtonOfTheMainWindow) {
+  Start({"3", "2", "3"});
+  Form1->btnWork->setFocus();
+  QTest::keyClick(Form1->btnWork, GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(StatusWordOf(*Form1), "Working");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
+                         ::testing::Values(EnterCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterCase{"KeypadEnter", Qt::Key_Enter,
+                                                     Qt::KeypadModifier},
+                                           EnterCase{"Space", Qt::Key_Space, Qt::NoModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A held Enter presses its button once: its repeats do not answer the window that the press
+// opened.
+TEST_F(KeyboardTest, AHeldEnterPressesOnce) {
+  Start({"3", "2", "3"});
+  Form1->btnReset->setFocus();
+  answers().Then("the repeats of the Enter that opened the warning", [](QWidget* warning) {
+    for (int i = 0; i < 3; ++i) {
+      Press(warning, Qt::Key_Return, true);
+    }
+    EXPECT_TRUE(warning->isVisible()) << "a repeat answered the warning";
+    ModalAnswers::PressOn(warning, "TResetWarning", "No");
+  });
+  Press(Form1, Qt::Key_Return);
+  EXPECT_TRUE(answers().AllAnswered());
+}
+
+// The prompts and the warning have no default button: Enter presses only the focused one,
+// and none is drawn as the default, wherever the focus goes, also out of the window.
+class NoDefaultTest : public KeyboardTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(NoDefaultTest, NoButtonBecomesTheDefault) {
+  Start({"1", "1", "3"});
+  bool looked = false;
+  Open(static_cast<Window>(GetParam().second), [&looked](QWidget* window) {
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    auto noDefault = [&buttons] {
+      return std::none_of(buttons.begin(), buttons.end(),
+                          [](QPushButton* button) { return button->isDefault(); });
+    };
+    EXPECT_TRUE(noDefault()) << "when the window opens";
+    for (QPushButton* button : buttons) {
+      button->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(noDefault()) << "focus on " << button->text().toStdString();
+      button->clearFocus();
+      EXPECT_TRUE(noDefault()) << "focus gone from " << button->text().toStdString();
+    }
+    looked = true;
+    static_cast<QDialog*>(window)->done(QDialog::Rejected);
+  });
+  EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoDefaultTest,
+                         ::testing::Values(std::pair{"ResetWarning", kResetWarning},
+                                           std::pair{"BreakPrompt", kBreakPrompt},
+                                           std::pair{"BackToWorkPrompt", kBackToWorkPrompt},
+                                           std::pair{"AllDone", kAllDone}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+// A prompt comes up while its user may be typing elsewhere: a key pressed within half a
+// second of its showing, or held down from before, does not answer it; a click does, and
+// so does a key once it has settled.
+struct PromptKeyCase {
+  const char* name;
+  int prompt;
+  Qt::Key key;
+  const char* status;  // the status word once the key has answered
+  friend void PrintTo(const PromptKeyCase& key, std::ostream* out) { *out << key.name; }
+};
+
+class PromptKeysTest : public KeyboardTest, public ::testing::WithParamInterface<PromptKeyCase> {};
+
+TEST_P(PromptKeysTest, KeysAnswerOnlyOnceThePromptHasSettled) {
+  Start({"1", "1", "3"});
+  RunTheClock();
+  const Qt::Key key = GetParam().key;
+  Open(static_cast<Window>(GetParam().prompt), [this, key](QWidget* prompt) {
+    Press(prompt, key);
+    now += 499ms;
+    Press(prompt, key);
+    EXPECT_TRUE(prompt->isVisible()) << "a key answered within half a second";
+    now += 1ms;
+    Press(prompt, key, true);
+    EXPECT_TRUE(prompt->isVisible()) << "a key held from before answered";
+    Press(prompt, key);
+  });
+  EXPECT_TRUE(answers().AllAnswered());
+  EXPECT_EQ(StatusWordOf(*Form1), GetParam().status);
+}
+
+TEST_P(PromptKeysTest, AClickAnswersAtOnce) {
+  Start({"1", "1", "3"});
+  RunTheClock();
+  Open(static_cast<Window>(GetParam().prompt),
+       [](QWidget* prompt) { QTest::mouseClick(prompt->focusWidget(), Qt::LeftButton); });
+  EXPECT_TRUE(answers().AllAnswered());
+  EXPECT_EQ(StatusWordOf(*Form1), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptKeysTest,
+    ::testing::Values(
+        PromptKeyCase{"BreakPromptEscape", kBreakPrompt, Qt::Key_Escape, "Taking a Break"},
+        PromptKeyCase{"BreakPromptSpace", kBreakPrompt, Qt::Key_Space, "Taking a Break"},
+        PromptKeyCase{"BreakPromptEnter", kBreakPrompt, Qt::Key_Return, "Taking a Break"},
+        PromptKeyCase{"BackToWorkEscape", kBackToWorkPrompt, Qt::Key_Escape, "Back to Work!"},
+        PromptKeyCase{"AllDoneEnter", kAllDone, Qt::Key_Return, "Ready"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Commands from the tray over the break prompt: the window that each opens stands above the
+// prompt, as its child in the window manager's eyes, with the keyboard where the window
+// puts it first.
+struct OverPromptCase {
+  const char* name;
+  TMenuItem* TForm1::*item;
+  void (*expectFocus)(QWidget* window);
+  friend void PrintTo(const OverPromptCase& window, std::ostream* out) { *out << window.name; }
+};
+
+const OverPromptCase kOverPrompt[] = {
+    {"ResetWarning", &TForm1::Reset1,
+     [](QWidget* window) {
+       auto* warning = qobject_cast<TResetWarning*>(window);
+       ASSERT_NE(warning, nullptr);
+       EXPECT_EQ(warning->focusWidget(), warning->btnNo);
+     }},
+    {"About", &TForm1::About1,
+     [](QWidget* window) {
+       auto* about = qobject_cast<TAboutBox*>(window);
+       ASSERT_NE(about, nullptr);
+       EXPECT_EQ(about->focusWidget(), about->Memo1);
+     }},
+    {"ExitBox", &TForm1::Exit1,
+     [](QWidget* window) {
+       auto* box = qobject_cast<QMessageBox*>(window);
+       ASSERT_NE(box, nullptr);
+       EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+       EXPECT_EQ(box->focusWidget(), box->button(QMessageBox::Yes));
+     }},
+};
+
+class OverPromptTest : public KeyboardTest, public ::testing::WithParamInterface<OverPromptCase> {};
+
+TEST_P(OverPromptTest, TheWindowStandsAboveThePromptWithTheKeyboard) {
+  Start({"1", "1", "3"});
+  bool looked = false;
+  Open(kBreakPrompt, [this, &looked](QWidget* prompt) {
+    answers().Then("look at the window over it", [prompt, &looked](QWidget* window) {
+      EXPECT_EQ(window->windowHandle()->transientParent(), prompt->windowHandle());
+      GetParam().expectFocus(window);
+      looked = true;
+      static_cast<QDialog*>(window)->done(QDialog::Rejected);
+    });
+    (Form1->*GetParam().item)->trigger();
+    ModalAnswers::PressOn(prompt, "TBreakTime", "Take a break now");
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(StatusWordOf(*Form1), "Taking a Break");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OverPromptTest, ::testing::ValuesIn(kOverPrompt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

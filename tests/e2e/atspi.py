@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it, through the accessibility bus (AT-SPI).
+
+    atspi.py tree             the program's objects, one a line: role | name | description |
+                              states | the names that label it | its text, indented by depth
+    atspi.py hear SECONDS     the new names that the program announces meanwhile: role | name
+    atspi.py press NAME       does the action of the showing push button of this name
+
+Run with Debian's Python, which has pyatspi (python3-pyatspi).
+"""
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = "Pacequill"
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == PROGRAM:
+            return app
+    sys.exit(f"{PROGRAM} is not on the accessibility bus")
+
+
+def states(obj):
+    return ",".join(sorted(pyatspi.stateToString(s) for s in obj.getState().getStates()))
+
+
+def labelled_by(obj):
+    names = []
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return ",".join(names)
+
+
+def text(obj):
+    try:
+        content = obj.queryText()
+    except NotImplementedError:
+        return ""
+    return content.getText(0, content.characterCount).replace("\n", "\\n")
+
+
+def tree(obj, depth=0):
+    fields = [obj.getRoleName(), obj.name, obj.description, states(obj), labelled_by(obj)]
+    if obj.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+        fields.append(text(obj))
+    print("  " * depth + " | ".join(fields))
+    for child in obj:
+        if child is not None:
+            tree(child, depth + 1)
+
+
+def hear(seconds):
+    def heard(event):
+        if event.host_application is not None and event.host_application.name == PROGRAM:
+            print(f"{event.source.getRoleName()} | {event.source.name}", flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    GLib.timeout_add(int(float(seconds) * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+
+
+def press(name):
+    def find(obj):
+        if (obj.getRole() == pyatspi.ROLE_PUSH_BUTTON and obj.name == name
+                and obj.getState().contains(pyatspi.STATE_SHOWING)):
+            return obj
+        for child in obj:
+            if child is not None and (found := find(child)) is not None:
+                return found
+        return None
+
+    button = find(program())
+    if button is None:
+        sys.exit(f"no showing button '{name}'")
+    button.queryAction().doAction(0)
+
+
+if __name__ == "__main__":
+    command, *arguments = sys.argv[1:]
+    if command == "tree":
+        tree(program())
+    elif command == "hear":
+        hear(*arguments)
+    elif command == "press":
+        press(*arguments)
+    else:
+        sys.exit(__doc__)
