@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <functional>
+#include <string>
 
 #include "About.h"
 #include "BehaviourTest.h"
@@ -61,6 +62,9 @@ TEST_F(AboutTest, TheWindowAndItsTexts) {
     EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(about->ProductName->Caption(), "Pacequill");
     EXPECT_EQ(about->Version->Caption(), "Version " EXPECTED_VERSION);
+    // The program is free software, and the notice says under which licence.
+    EXPECT_NE(about->Notice->Caption().find("GNU GPL 3 or later"), std::string::npos)
+        << about->Notice->Caption();
     EXPECT_EQ(about->Label3->Caption(),
               "If you like this program, please consider making a donation to its author. Any "
               "amount is appreciated.");
