@@ -1,22 +1,21 @@
 #!/bin/bash
 # The tray icon where the desktop's notification area speaks the StatusNotifierItem protocol
 # over D-Bus (KDE Plasma, GNOME with the AppIndicator extension, Xfce's panel) instead of
-# embedding icons: a private session bus with a watcher and a host, the program's item on
+# embedding icons: a watcher and a host on the desktop's session bus, the program's item on
 # it, its menu read and used over D-Bus as such a panel does, its tooltip read as such a panel
 # reads it.
 source "$(dirname "$0")/lib.sh"
 
-bus_pid=
 watcher_pid=
 host_pid=
-stop_bus() {
+stop_tray() {
   local pid
-  for pid in $host_pid $watcher_pid $bus_pid; do
+  for pid in $host_pid $watcher_pid; do
     kill "$pid" 2>/dev/null || true
   done
   cleanup
 }
-trap stop_bus EXIT
+trap stop_tray EXIT
 
 # until LIMIT COMMAND...: waits until the command succeeds; fails after LIMIT seconds.
 until_true() {
@@ -84,13 +83,8 @@ menu_click() {
   call "$ITEM_SERVICE" "$MENU_PATH" com.canonical.dbusmenu.Event "$1" clicked '<int32 0>' 0 >/dev/null
 }
 
-step "a private session bus with a notification area that speaks the protocol"
-dbus-daemon --session --nofork --print-address >"$TEST_DESKTOP_DIR/bus-address" \
-  2>"$TEST_DESKTOP_DIR/bus.log" &
-bus_pid=$!
-until_true 10 test -s "$TEST_DESKTOP_DIR/bus-address"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$TEST_DESKTOP_DIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+step "a notification area on the session bus that speaks the protocol"
+[[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
 status-notifier-watcher >"$TEST_DESKTOP_DIR/watcher.log" 2>&1 &
 watcher_pid=$!
 until_true 10 watcher_property IsStatusNotifierHostRegistered
