@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "BusClient.h"
 #include "BusService.h"
+#include "CaretBlinkTimeout.h"
 #include "ClockTexts.h"
 #include "CommandLineOptions.h"
 #include "OneCopy.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication::setWindowIcon(ProgramIcon());
+  CaretBlinkTimeout caretBlinkTimeout(nullptr);
   Application->Initialize(arguments);
   Application->SetTitle(ProgramTitle);
   TerminationSignals terminationSignals([](int) { Application->EndSession(true); }, nullptr);

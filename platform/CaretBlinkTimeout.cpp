@@ -1,0 +1,55 @@
+#include "CaretBlinkTimeout.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
+
+CaretBlinkTimeout::CaretBlinkTimeout(QObject* parent, int timeoutMs)
+    : QObject(parent), flashTimeMs_(QGuiApplication::styleHints()->cursorFlashTime()) {
+  if (flashTimeMs_ <= 0) {
+    return;
+  }
+  timeout_.setSingleShot(true);
+  timeout_.setInterval(timeoutMs);
+  connect(&timeout_, &QTimer::timeout, this, [this] { Stop(); });
+  QCoreApplication::instance()->installEventFilter(this);
+  timeout_.start();
+}
+
+CaretBlinkTimeout::~CaretBlinkTimeout() {
+  if (flashTimeMs_ > 0) {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (stopped_) {
+      QGuiApplication::styleHints()->setCursorFlashTime(flashTimeMs_);
+    }
+  }
+}
+
+bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+      Restart();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CaretBlinkTimeout::Restart() {
+  // Before the event reaches its widget, so that a box taking the focus blinks at once.
+  if (stopped_) {
+    stopped_ = false;
+    QGuiApplication::styleHints()->setCursorFlashTime(flashTimeMs_);
+  }
+  timeout_.start();
+}
+
+void CaretBlinkTimeout::Stop() {
+  stopped_ = true;
+  // Edit boxes stop their blinking timers when the period becomes 0, and show the caret.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
