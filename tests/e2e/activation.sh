@@ -10,21 +10,8 @@ grep -qx "DBusActivatable=true" "$entry" || fail "the desktop entry is not start
 grep -qx "Actions=start-work;start-break;pause;" "$entry" || fail "the desktop entry's actions: $(grep Actions "$entry")"
 
 step "a session bus that knows the installed program's service"
-cat >"$TEST_DESKTOP_DIR/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$TEST_DESKTOP_DIR</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$prefix/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+sed -e "s|BUS_FOLDER|$TEST_DESKTOP_DIR|" -e "s|SERVICE_FOLDER|$prefix/share/dbus-1/services|" \
+  "$(dirname "$0")/../support/private-bus.conf" >"$TEST_DESKTOP_DIR/bus.conf"
 dbus-daemon --config-file="$TEST_DESKTOP_DIR/bus.conf" --nofork --print-address=3 \
   3>"$TEST_DESKTOP_DIR/activation-bus-address" >"$TEST_DESKTOP_DIR/activation-bus.log" 2>&1 &
 helper_pids+=($!)
@@ -71,9 +58,7 @@ expect_end() {
   app_pid=
 }
 "$PACEQUILL" --exit || fail "--exit ended with status $?"
-BOX=$(window_titled Confirm 5)
-focus "$BOX"
-xdotool key --clearmodifiers Return
+answer_exit_box Return
 expect_end
 [[ $(saved_value TotalWork) =~ ^\"[0-9]+\"$ ]] || fail "TotalWork is $(saved_value TotalWork)"
 "$PACEQUILL" --start-work 2>/dev/null && fail "--start-work started a program"

@@ -152,17 +152,13 @@ expect_status "Pacequill - Working - Time Left: 00:0[01]:[0-9][0-9]"
 
 step "--exit asks first; No leaves the program running"
 expect_option --exit 0
-BOX=$(window_titled Confirm 5)
-focus "$BOX"
-xdotool key --clearmodifiers Escape
+answer_exit_box Escape
 sleep 0.5
 kill -0 "$app_pid" || fail "No ended the program"
 
 step "--exit answered Yes ends the program, which saves"
 expect_option --exit 0
-BOX=$(window_titled Confirm 5)
-focus "$BOX"
-xdotool key --clearmodifiers Return
+answer_exit_box Return
 wait_app_end 10
 total=$(saved_value TotalWork | tr -d '"')
 ((total >= 10)) || fail "TotalWork is $total"

@@ -3,26 +3,19 @@
 #include <QFile>
 
 PrivateBus::PrivateBus() {
+  QFile shared(QStringLiteral(PRIVATE_BUS_CONFIG));
+  if (!shared.open(QIODevice::ReadOnly)) {
+    return;
+  }
+  // Its own folder holds no services, so the bus starts none.
   const QString config = folder_.path() + "/bus.conf";
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) {
     return;
   }
-  file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC
- "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                 .arg(folder_.path())
+  file.write(QString::fromUtf8(shared.readAll())
+                 .replace(QStringLiteral("BUS_FOLDER"), folder_.path())
+                 .replace(QStringLiteral("SERVICE_FOLDER"), folder_.path())
                  .toUtf8());
   file.close();
   daemon_.start(QStringLiteral("dbus-daemon"),
