@@ -1,9 +1,19 @@
 #include "CaretBlinkTimeout.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QStyleHints>
+#include <QWidget>
+
+namespace {
+
+// Only a box that takes text shows a caret; a button with the focus has none to blink.
+bool ShowsCaret(const QWidget* widget) {
+  return widget != nullptr && (widget->inherits("QLineEdit") || widget->inherits("QTextEdit") ||
+                               widget->inherits("QPlainTextEdit"));
+}
+
+}  // namespace
 
 CaretBlinkTimeout::CaretBlinkTimeout(QObject* parent, int timeoutMs)
     : QObject(parent), flashTimeMs_(QGuiApplication::styleHints()->cursorFlashTime()) {
@@ -14,7 +24,6 @@ CaretBlinkTimeout::CaretBlinkTimeout(QObject* parent, int timeoutMs)
   timeout_.setInterval(timeoutMs);
   connect(&timeout_, &QTimer::timeout, this, [this] { Stop(); });
   QCoreApplication::instance()->installEventFilter(this);
-  timeout_.start();
 }
 
 CaretBlinkTimeout::~CaretBlinkTimeout() {
@@ -33,6 +42,12 @@ bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       Restart();
       break;
+    case QEvent::FocusOut:
+      // A caret without the focus does not blink: nothing to stop later, no wake-up for it.
+      if (!ShowsCaret(QApplication::focusWidget())) {
+        timeout_.stop();
+      }
+      break;
     default:
       break;
   }
@@ -45,7 +60,11 @@ void CaretBlinkTimeout::Restart() {
     stopped_ = false;
     QGuiApplication::styleHints()->setCursorFlashTime(flashTimeMs_);
   }
-  timeout_.start();
+  if (ShowsCaret(QApplication::focusWidget())) {
+    timeout_.start();
+  } else {
+    timeout_.stop();
+  }
 }
 
 void CaretBlinkTimeout::Stop() {

@@ -6,7 +6,8 @@
 // A blinking caret wakes the program twice a second for as long as its window is active,
 // even when nobody types there. As GTK's desktops do (gtk-cursor-blink-timeout), the caret of
 // every edit box stops blinking some seconds after the last key press or click, and stays
-// shown; the next key press, click or change of focus starts it blinking again.
+// shown; the next key press, click or change of focus starts it blinking again. Its timer
+// runs only while a box that shows a caret has the focus.
 class CaretBlinkTimeout : public QObject {
  public:
   static constexpr int kDefaultTimeoutMs = 10'000;
