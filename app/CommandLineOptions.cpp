@@ -65,8 +65,7 @@ int Report(const BusClient::Answer& answer) {
       std::fprintf(stderr, "pacequill: Pacequill is not running\n");
       return 1;
     case Kind::NoAnswer:
-      std::fprintf(stderr, "pacequill: the running Pacequill did not answer: %s\n",
-                   answer.reason.c_str());
+      std::fprintf(stderr, "pacequill: the running Pacequill does not answer\n");
       return 1;
     case Kind::Refused:
       std::fprintf(stderr, "pacequill: %s\n", answer.reason.c_str());
@@ -76,7 +75,7 @@ int Report(const BusClient::Answer& answer) {
 }
 
 int PrintStatus(BusClient& client) {
-  BusClient::Answer answer = client.ReadStatus();
+  const BusClient::Answer answer = client.ReadStatus();
   if (answer.kind != BusClient::Answer::Kind::Done) {
     return Report(answer);
   }
@@ -84,9 +83,8 @@ int PrintStatus(BusClient& client) {
   const QVariant clock = answer.properties.value(QStringLiteral("Clock"));
   if (status.metaType() != QMetaType::fromType<QString>() ||
       clock.metaType() != QMetaType::fromType<QString>()) {
-    answer.kind = BusClient::Answer::Kind::NoAnswer;
-    answer.reason = "its state is not what Pacequill tells";
-    return Report(answer);
+    std::fprintf(stderr, "pacequill: the running Pacequill's state cannot be read\n");
+    return 1;
   }
   const std::string hint =
       TrayHint(status.toString().toStdString(), clock.toString().toStdString());
