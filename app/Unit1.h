@@ -107,6 +107,10 @@ class TForm1 : public TMainForm {
   // nothing ran holds nothing and stays.
   void EndOtherPeriodsThan(TTimer* starting);
 
+ signals:
+  // What the status word, the clock or the status line shows may have changed.
+  void StatusChanged();
+
  private:
   void CreateComponents();
   SettingsControls SettingsRecordControls();

@@ -10,12 +10,14 @@ void TForm1::SetStatusWord(StatusWord word) {
   Label4->SetFontColour(QColor(colour.red, colour.green, colour.blue));
   Label4->SetCaption(StatusWordText(word));
   CoolTrayIcon1->HintSourceChanged();
+  emit StatusChanged();
 }
 
 void TForm1::SetClockText(const std::string& text) {
   Session.ClockText = text;
   Label5->SetCaption(text);
   CoolTrayIcon1->HintSourceChanged();
+  emit StatusChanged();
 }
 
 void TForm1::SetWindowTitle(TitlePhase phase) {
@@ -24,6 +26,7 @@ void TForm1::SetWindowTitle(TitlePhase phase) {
 
 void TForm1::ShowStatusLine() {
   StatusBar1->SetPanelText(Session.CurrentStatusLine());
+  emit StatusChanged();
 }
 
 void TForm1::SetWorkCommand(bool enabled) {

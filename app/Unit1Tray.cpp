@@ -63,8 +63,7 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::CoolTrayIcon1BalloonHintShow() {
-  CoolTrayIcon1->SetHint(std::string(ProgramTitle) + " - " + Label4->Caption() +
-                         " - Time Left: " + Session.ClockText);
+  CoolTrayIcon1->SetHint(TrayHint(Label4->Caption(), Session.ClockText));
 }
 
 void TForm1::WMQuerySessionEnd(TWMQueryEndSession& message) {

@@ -1,19 +1,32 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Application.h"
+#include "BusClient.h"
+#include "BusService.h"
+#include "CaretBlinkTimeout.h"
 #include "ClockTexts.h"
+#include "CommandLineOptions.h"
+#include "OneCopy.h"
 #include "ProgramIcon.h"
 #include "RecordLock.h"
 #include "Registry.h"
+#include "RemoteControl.h"
+#include "SessionBus.h"
 #include "SessionManagerClient.h"
-#include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+  BusClient::QuietenQtErrorReplyNoise();
+  if (const std::optional<int> answered = AnswerCommandLineOption(argc, argv)) {
+    return *answered;
+  }
+
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
 
   QApplication qtApplication(argc, argv);
@@ -23,22 +36,13 @@ int main(int argc, char* argv[]) {
   // The desktop shows this name for the program: the notification area's title of its icon,
   // the class of its windows.
   QApplication::setApplicationName("Pacequill");
-  QApplication::setDesktopFileName("pacequill");
+  QApplication::setDesktopFileName(ApplicationId);
   // Hiding the main window to the tray must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  SingleInstance instance(nullptr);
-  switch (instance.Claim()) {
-    case SingleInstance::Outcome::First:
-      break;
-    case SingleInstance::Outcome::OtherShown:
-      std::fprintf(stderr,
-                   "pacequill: already running; its window is shown, and the arguments given "
-                   "here are not applied\n");
-      return 0;
-    case SingleInstance::Outcome::OtherUnreached:
-      std::fprintf(stderr, "pacequill: already running, but it does not answer\n");
-      return 1;
+  BusService bus(QDBusConnection::sessionBus(), nullptr);
+  if (const std::optional<int> laterStart = ClaimOrShowRunningCopy(bus)) {
+    return *laterStart;
   }
   RecordLock recordLock(TRegistry::UserFilePath());
   if (!recordLock.Take()) {
@@ -47,16 +51,13 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication::setWindowIcon(ProgramIcon());
+  CaretBlinkTimeout caretBlinkTimeout(nullptr);
   Application->Initialize(arguments);
   Application->SetTitle(ProgramTitle);
   TerminationSignals terminationSignals([](int) { Application->EndSession(true); }, nullptr);
   SessionManagerClient sessionManagerClient(sessionManager, arguments.front(), nullptr);
-  instance.OnShowRequested = [] {
-    if (Form1 != nullptr) {
-      Form1->ShowWindow1Click();
-    }
-  };
   Application->CreateForm(Form1);
+  ServeOnBus(bus, *Form1);
   Application->Run();
   return 0;
 }

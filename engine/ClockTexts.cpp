@@ -50,3 +50,7 @@ std::string WindowTitle(const std::string& clockText, TitlePhase phase) {
   }
   return clockText;
 }
+
+std::string TrayHint(const std::string& statusWord, const std::string& clockText) {
+  return std::string(ProgramTitle) + " - " + statusWord + " - Time Left: " + clockText;
+}

@@ -28,3 +28,6 @@ enum class TitlePhase {
 };
 
 std::string WindowTitle(const std::string& clockText, TitlePhase phase);
+
+// The tray icon's tooltip: the phase and the time left, as `pacequill --status` prints them too.
+std::string TrayHint(const std::string& statusWord, const std::string& clockText);

@@ -61,19 +61,20 @@ trap remove_package EXIT
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall "$deb" >/dev/null
 installed=yes
 for file in /usr/bin/pacequill /usr/share/man/man1/pacequill.1.gz \
-  /usr/share/pacequill/sounds/break.wav /usr/share/icons/hicolor/48x48/apps/pacequill.png \
-  /usr/share/icons/hicolor/scalable/apps/pacequill.svg; do
+  /usr/share/pacequill/sounds/break.wav /usr/share/icons/hicolor/48x48/apps/org.pacequill.Pacequill.png \
+  /usr/share/icons/hicolor/scalable/apps/org.pacequill.Pacequill.svg \
+  /usr/share/dbus-1/services/org.pacequill.Pacequill.service; do
   [[ -f $file ]] || { echo "FAILED: the package did not install $file" >&2; exit 1; }
 done
 compgen -G '/usr/share/doc/pacequill/README.md*' >/dev/null ||
   { echo "FAILED: the package did not install its README" >&2; exit 1; }
-notes=$(desktop-file-validate /usr/share/applications/pacequill.desktop 2>&1) ||
+notes=$(desktop-file-validate /usr/share/applications/org.pacequill.Pacequill.desktop 2>&1) ||
   { echo "$notes"; echo "FAILED: the installed desktop entry is not valid" >&2; exit 1; }
 if grep -E 'warning|error' <<<"$notes"; then
   echo "FAILED: the installed desktop entry has warnings" >&2
   exit 1
 fi
-appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.pacequill.pacequill.metainfo.xml
+appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.pacequill.Pacequill.metainfo.xml
 
 echo "=== package: the installed program"
 cmake -S . -B build >/dev/null

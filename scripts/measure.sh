@@ -186,8 +186,10 @@ for name in pacequill floor; do
   echo "  idle, not the active window: $threads"
 
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  sleep 1
-  watch_process "$pid" 10
+  # Untouched: the focused box's caret blinks for ten seconds after the window takes the
+  # keyboard, then stops until the next key or click.
+  sleep 11
+  watch_process "$pid" "$window"
   record "$name" active.cpu "$cpu"
   record "$name" active.wakeups "$wakeups"
   echo "  idle, the active window: $threads"

@@ -1,12 +1,14 @@
 #!/bin/bash
 # Runs a command inside a private desktop: an Xvfb display with the openbox window manager,
-# a trayer notification area and a PulseAudio server whose only sink is a null sink.
-# Everything is stopped when the command ends; the command's exit status is returned.
-# With TEST_DESKTOP_TRAY=none the desktop has no notification area.
+# a session bus, a trayer notification area and a PulseAudio server whose only sink is a
+# null sink. Everything is stopped when the command ends; the command's exit status is
+# returned. With TEST_DESKTOP_TRAY=none the desktop has no notification area, with
+# TEST_DESKTOP_BUS=none no session bus.
 #
 #   scripts/with-test-desktop.sh COMMAND [ARGUMENTS...]
 #
-# Inside, DISPLAY and XDG_RUNTIME_DIR point at the private display and sound server, and
+# Inside, DISPLAY, DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR point at the private display,
+# bus and sound server, and
 # TEST_DESKTOP_DIR is a scratch folder that is removed afterwards.
 set -euo pipefail
 
@@ -49,7 +51,16 @@ read -r -t 20 number <"$work/display" || { echo "with-test-desktop: Xvfb did not
 export DISPLAY=:$number
 wait_for 20 xdpyinfo
 
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+# A session bus, as every desktop has; with TEST_DESKTOP_BUS=none the desktop has none.
+if [[ ${TEST_DESKTOP_BUS:-} == none ]]; then
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+else
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  wait_for 20 test -s "$work/bus-address"
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 echo "display $DISPLAY" >"$work/openbox.log"
 openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -134,13 +134,18 @@ tray_menu_exit() {
   xdotool key --clearmodifiers Up Return
 }
 
-# Exit from the tray menu, answered Yes.
-answer_exit_yes() {
-  tray_menu_exit
+# Answers the Exit box with a key: Return (Yes) or Escape (No).
+answer_exit_box() {
   local box
   box=$(window_titled Confirm 5)
   focus "$box"
-  xdotool key --clearmodifiers Return
+  xdotool key --clearmodifiers "$1"
+}
+
+# Exit from the tray menu, answered Yes.
+answer_exit_yes() {
+  tray_menu_exit
+  answer_exit_box Return
 }
 
 # Exit from the tray menu, answered Yes: the program ends.

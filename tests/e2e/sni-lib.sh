@@ -1,19 +1,18 @@
 # A notification area that speaks the StatusNotifierItem protocol over D-Bus, as KDE Plasma,
-# GNOME with the AppIndicator extension and Xfce's panel do: a private session bus with a
-# watcher and a host, and what such a panel does with the program's item (reads its
+# GNOME with the AppIndicator extension and Xfce's panel do: a watcher and a host on the
+# test desktop's session bus, and what such a panel does with the program's item (reads its
 # properties, reads and uses its menu). Sourced after lib.sh.
 
-bus_pid=
 watcher_pid=
 host_pid=
-stop_bus() {
+stop_tray() {
   local pid
-  for pid in $host_pid $watcher_pid $bus_pid; do
+  for pid in $host_pid $watcher_pid; do
     kill "$pid" 2>/dev/null || true
   done
   cleanup
 }
-trap stop_bus EXIT
+trap stop_tray EXIT
 
 # until LIMIT COMMAND...: waits until the command succeeds; fails after LIMIT seconds.
 until_true() {
@@ -25,7 +24,7 @@ until_true() {
   done
 }
 
-# call DESTINATION PATH METHOD ARGUMENTS...: a D-Bus method call on the private bus.
+# call DESTINATION PATH METHOD ARGUMENTS...: a D-Bus method call on the session bus.
 call() {
   local destination=$1 path=$2 method=$3
   shift 3
@@ -39,14 +38,9 @@ watcher_property() {
 
 host_registered() { [[ $(watcher_property IsStatusNotifierHostRegistered) == '(<true>,)' ]]; }
 
-# Starts the bus, the watcher and the host (a GTK program on the X display).
+# Starts the watcher and the host (a GTK program on the X display) on the desktop's bus.
 start_notification_area_on_bus() {
-  dbus-daemon --session --nofork --print-address >"$TEST_DESKTOP_DIR/bus-address" \
-    2>"$TEST_DESKTOP_DIR/bus.log" &
-  bus_pid=$!
-  until_true 10 test -s "$TEST_DESKTOP_DIR/bus-address"
-  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$TEST_DESKTOP_DIR/bus-address")
-  export DBUS_SESSION_BUS_ADDRESS
+  [[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
   status-notifier-watcher >"$TEST_DESKTOP_DIR/watcher.log" 2>&1 &
   watcher_pid=$!
   until_true 10 watcher_property IsStatusNotifierHostRegistered

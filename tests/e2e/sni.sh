@@ -1,13 +1,13 @@
 #!/bin/bash
 # The tray icon where the desktop's notification area speaks the StatusNotifierItem protocol
 # over D-Bus (KDE Plasma, GNOME with the AppIndicator extension, Xfce's panel) instead of
-# embedding icons: a private session bus with a watcher and a host, the program's item on
+# embedding icons: a watcher and a host on the desktop's session bus, the program's item on
 # it, its menu read and used over D-Bus as such a panel does, its tooltip read as such a panel
 # reads it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sni-lib.sh"
 
-step "a private session bus with a notification area that speaks the protocol"
+step "a notification area on the session bus that speaks the protocol"
 start_notification_area_on_bus
 
 step "the program's item registers with the program's name as its title"

@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's names on the desktop's session bus. Owning the application's name there is
+// what makes one copy run per user and session; the object answers the desktop's launcher,
+// the command line and panels.
+inline constexpr const char* ApplicationId = "org.pacequill.Pacequill";
+inline constexpr const char* ApplicationObjectPath = "/org/pacequill/Pacequill";
+inline constexpr const char* StatusInterface = "org.pacequill.Pacequill1";
+// Errors that the program itself answers with start with this.
+inline constexpr const char* ApplicationErrorPrefix = "org.pacequill.Pacequill.Error.";
+
+// No call to or from another copy waits longer than this: a copy whose user-interface
+// thread is busy (a sound plays to its end) answers well within it.
+inline constexpr int BusCallTimeLimitMs = 5000;

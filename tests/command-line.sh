@@ -1,0 +1,38 @@
+#!/bin/bash
+# The command line's own options, answered without a display: --help and --version on
+# standard output with status 0, and the command options finding no running copy.
+#   command-line.sh PROGRAM VERSION
+set -euo pipefail
+program=$1
+version=$2
+fail() { echo "FAILED: $*" >&2; exit 1; }
+run() {  # run ARGUMENTS...: sets OUT, ERR and STATUS; no display, no session bus
+  STATUS=0
+  env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM= \
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err" || STATUS=$?
+  OUT=$(cat "$scratch/out")
+  ERR=$(cat "$scratch/err")
+}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+run --help
+((STATUS == 0)) || fail "--help ended with $STATUS: $ERR"
+[[ -z $ERR ]] || fail "--help wrote to standard error: $ERR"
+[[ $(head -1 <<<"$OUT") == "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]" ]] ||
+  fail "--help printed: $OUT"
+for option in --status --show --start-work --start-break --pause --exit --help --version \
+  'pacequill/user.reg' 'pacequill/sounds'; do
+  grep -qF -- "$option" <<<"$OUT" || fail "--help does not name $option"
+done
+
+run --version
+((STATUS == 0)) && [[ $OUT == "pacequill $version" && -z $ERR ]] ||
+  fail "--version ended with $STATUS and printed '$OUT' '$ERR'"
+
+for option in --status --show --start-work --start-break --pause --exit; do
+  run "$option"
+  ((STATUS == 1)) || fail "$option with no running copy ended with $STATUS"
+  [[ $ERR == "pacequill: Pacequill is not running" && -z $OUT ]] || fail "$option said '$OUT' '$ERR'"
+done
+echo "PASSED"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A session bus of the test's own (dbus-daemon), that starts no services: the program's
+// name and object are met there as on the desktop's bus, by as many connections as a test
+// needs.
+class PrivateBus {
+ public:
+  PrivateBus();
+  ~PrivateBus();
+  PrivateBus(const PrivateBus&) = delete;
+  PrivateBus& operator=(const PrivateBus&) = delete;
+
+  bool Running() const { return !address_.isEmpty(); }
+  // A new connection of its own name; gone with Disconnect or at the test's end.
+  QDBusConnection Connect(const QString& name);
+  static void Disconnect(const QString& name) { QDBusConnection::disconnectFromBus(name); }
+
+ private:
+  QTemporaryDir folder_;
+  QProcess daemon_;
+  QString address_;
+};
