@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window, opened from the tray menu.
 
 #include "About.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Work and Break commands and the ticks that count their periods down.
 
 #include "BreakMsg.h"

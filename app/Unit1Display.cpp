@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows of the session: the status word, the clock, the window
 // title, the status line, and which commands are available.
 

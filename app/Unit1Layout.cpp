@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, at their places in pixels from the top left of the client
 // area, with their captions, hints and tab order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overtime: after "Work a little longer" the extra work is counted up as bonus time.
 
 #include "SessionState.h"

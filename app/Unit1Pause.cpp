@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause and Resume: one command that holds whichever period runs and continues it.
 
 #include "SessionState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset: after a warning, back to the program's default numbers and a fresh cycle.
 
 #include "ModalWindow.h"

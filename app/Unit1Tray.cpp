@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Living in the notification area: closing hides the main window there, the tray icon
 // brings it back and tells the phase and the time left, Exit asks first, and the end of the
 // desktop session is never refused.

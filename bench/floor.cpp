@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least that a Qt 6 tray timer can cost: a main window with a start button and a clock
 // label, an icon in the notification area, and a one-second timer that counts minutes down
 // into the label and the window title. The benchmark measures it beside the program,

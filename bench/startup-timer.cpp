@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches for the next window that a program shows, from the X server's side:
 //
 //   startup-timer

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the program alone, as a user or a packager builds it: warnings are
 # never errors here. Further arguments go to CMake's configure step.
 #   scripts/build-program.sh BUILD_FOLDER [CMAKE_ARGUMENT...]

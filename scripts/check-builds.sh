@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program as a newcomer and a packager do, which the tests' own builds do not
 # show: with only the program's own dependencies installed and GoogleTest hidden from CMake,
 # as scripts/run.sh builds it; and in Release. Then the benchmark's programs (bench/), which

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager would, checks it with lintian, installs it, runs
 # the installed program through a short end-to-end scenario, and removes the package again.
 # As root, or as a user who may use sudo.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running Pacequill need, and with --tests
 # also those its tests and its benchmark need. Quick when everything is present; apt-get runs only for what
 # is missing, through sudo when not run as root.

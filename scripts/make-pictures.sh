@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the SVG artwork in resources/icons to the PNG sizes that the program and the
 # desktop use. Needs rsvg-convert (Debian: librsvg2-bin).
 set -eu

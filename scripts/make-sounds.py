@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's three chimes into resources/sounds, the same bytes on every run.
 
 Each note is a small bell: a few inharmonic partials with a soft attack and an

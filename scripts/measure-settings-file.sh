@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints how the size and shape of the settings file tell on the program: the store's load
 # time and memory for large files (the last is beyond the 2 MiB that a record may hold besides
 # the program's own values, and is set aside), and the real program's start-up to a visible

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A side-by-side benchmark of Pacequill and the floor (bench/floor.cpp: a bare Qt 6 window
 # with a tray icon and a one-second timer), both on one private desktop and driven the same
 # way: start-up until the first window is painted and until it is mapped (medians of several

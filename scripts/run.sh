@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Pacequill and starts it. Arguments go to the program:
 #   scripts/run.sh [WORK_MINUTES [BREAK_MINUTES [REPEATS]]]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the main window, the three prompts, the reset warning and the about window on a
 # private X display into docs/.
 set -euo pipefail

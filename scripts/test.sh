@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Pacequill and runs every test: the unit, behaviour and
 # end-to-end tests, then the unit and behaviour tests and the session scenario again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.

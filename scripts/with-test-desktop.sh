@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private desktop: an Xvfb display with the openbox window manager,
 # a session bus, a trayer notification area and a PulseAudio server whose only sink is a
 # null sink. Everything is stopped when the command ends; the command's exit status is

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line's own options, answered without a display: --help and --version on
 # standard output with status 0, and the command options finding no running copy.
 #   command-line.sh PROGRAM VERSION

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: its contents, its links, and that it keeps nothing between openings.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: the status line as shown and each change of it, the boxes'
 // names and their captions, and the modal windows with what they ask about.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caret of the focused edit box blinks while the user works in the window, and stops,
 // staying shown, a while after the last key press or click, so that an active window that
 // nobody types into does not wake the program twice a second; the next key starts it again.

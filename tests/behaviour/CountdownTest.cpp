@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work and break periods, their prompts and whole cycles.
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Enter presses the focused button, no button is the default where none is
 // meant to be, a prompt takes no key meant for another program, and a window opened over a
 // prompt stands above it with the keyboard on its first control.

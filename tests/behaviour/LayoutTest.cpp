@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's controls where its layout puts them, and every text within its box: none
 // runs into another or is cut off, in whatever face this desktop draws them. CTest runs these
 // tests a second time with a font set that lacks Liberation Sans (see CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Work a little longer" and "Longer Break".
 
 #include "BehaviourTest.h"

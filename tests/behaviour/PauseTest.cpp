@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause and Resume in work, break and overtime.
 
 #include "BehaviourTest.h"

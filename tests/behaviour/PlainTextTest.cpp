@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program (an argument, the record) that looks like markup is shown as
 // it is: a box never turns it into a link that hands an address to the desktop's opener.
 

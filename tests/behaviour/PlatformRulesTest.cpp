@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class-library rules that the handlers rely on, shown on the layer's own controls.
 
 #include <QElapsedTimer>

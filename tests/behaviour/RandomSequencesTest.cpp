@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random sequences of what a user can do: the commands that are enabled, from
 // the buttons and from the tray menu, typing and applying numbers, Reset with either answer
 // (also over a prompt, and a second one over the first), the about window and its links,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the desktop's launcher, the command line and panels meet it over the
 // session bus: each action runs its tray item's command, confirmations included, only while
 // that item is enabled; the status that panels read and that `pacequill --status` prints is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset: what it interrupts, its warning, and both answers.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record of a program killed in the middle of saving it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session manager's question and what ends a shutdown that does not happen, through the
 // real protocol: a test session manager runs beside the program's windows.
 

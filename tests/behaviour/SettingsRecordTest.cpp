@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record: loaded at start-up, saved when the main window is destroyed.
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Living in the notification area: the close query, bringing the window back, Exit, the
 // tray hint, the end of the desktop session, and the saves that keep the day's work.
 

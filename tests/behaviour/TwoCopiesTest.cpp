@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two running copies of the real program and one settings record.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An end that nobody can answer (a signal, the session's end, a lost display) never waits on a
 // box: the last save tells its failure on standard error. Exit keeps its box, but nothing of
 // the program runs while it waits.

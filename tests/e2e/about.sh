@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The about window in the real program, opened from the tray menu: a link goes to the
 # desktop's opener, other text opens nothing, and the window stays until OK.
 # The opener is a stand-in, first in PATH, that notes what it was asked to open.

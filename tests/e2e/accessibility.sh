@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it, through the accessibility bus (AT-SPI): the main
 # window's boxes named and labelled by their captions, the status line read as shown and
 # heard as it changes, the reset warning and the break prompt as modal dialogs that say what

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's launcher starts the installed program through the session bus, as its entry
 # asks (DBusActivatable): an action from the launcher's menu reaches a program that does not
 # run yet, which the bus starts by the service file and which then runs the action.

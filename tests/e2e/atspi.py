@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader sees it, through the accessibility bus (AT-SPI).
 
     atspi.py tree             the program's objects, one a line: role | name | description |

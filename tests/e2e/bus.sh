@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on the desktop's session bus, driven as the launcher, the command line and a
 # panel drive it: `pacequill --status` reads each phase, the command options run the tray
 # menu's commands and a disabled one is refused, the status properties signal once a second

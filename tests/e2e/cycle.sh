@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole cycle of two one-minute work periods with a one-minute break between, in the real
 # program: titles, prompts, the sounds that reach the sound server, and the saved record.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every way the program can be told to end keeps the work it counted: SIGTERM in the middle
 # of a period, SIGHUP while a box is open, and a display that goes away. An end that nobody can
 # answer never waits on a box: a signal ends the program at once also when its last save

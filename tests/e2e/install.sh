@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a folder of its own and checks that everything the program needs
 # is there: install.sh BUILD_DIR PREFIX
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as the Debian package installs it: started by its command, one work period of
 # a minute with its chime and its prompt, then the end of the program, which saves.
 source "$(dirname "$0")/lib.sh"

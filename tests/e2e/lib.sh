@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scenarios. They run inside scripts/with-test-desktop.sh, which
 # provides DISPLAY, the sound server and TEST_DESKTOP_DIR.
 #   PACEQUILL: the program; TOOLS: the folder of grab-screen and wave-segments.

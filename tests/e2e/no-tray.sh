@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop with no notification area (run with TEST_DESKTOP_TRAY=none): closing only
 # minimises the window, so it stays on the taskbar; once a notification area appears the
 # icon shows there and closing hides the window again; when that area goes away while the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Commands from the tray menu while the break prompt waits: the reset warning, the about
 # window and the Exit box each come up above the prompt, which stays on top of everything
 # else, as the active window with the keyboard on their first control, and take their keys.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Overtime in the real program, reached by keyboard: the bonus counts up, pauses and resumes.
 source "$(dirname "$0")/lib.sh"
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reset in the real program during a one-minute work period: the warning holds the period,
 # Escape answers nothing, Enter answers "No" and the period goes on; a second Reset
 # answered "Yes" returns to the defaults, which are saved at the end.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start in the same session finds the running program by its name on the session
 # bus, brings its window back and ends at once, without touching the settings file; the first
 # program counts on. A running program that does not answer cannot hold a later start for

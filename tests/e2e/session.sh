@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of the desktop session, from a real X session manager: what the program tells the
 # manager of itself, byte for byte; a checkpoint asks nothing; the question before a shutdown
 # is answered yes without hiding or closing anything, and lets a close end the program; a

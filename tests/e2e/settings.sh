@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings record of the real program across runs.
 source "$(dirname "$0")/lib.sh"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A notification area that speaks the StatusNotifierItem protocol over D-Bus, as KDE Plasma,
 # GNOME with the AppIndicator extension and Xfce's panel do: a watcher and a host on the
 # test desktop's session bus, and what such a panel does with the program's item (reads its

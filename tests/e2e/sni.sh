@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon where the desktop's notification area speaks the StatusNotifierItem protocol
 # over D-Bus (KDE Plasma, GNOME with the AppIndicator extension, Xfce's panel) instead of
 # embedding icons: a watcher and a host on the desktop's session bus, the program's item on

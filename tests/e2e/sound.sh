@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's sound player against a real sound server: our chimes play to their end, a
 # file that cannot be played gives the theme's bell, a stuck server holds the program only
 # for a bounded time, and without a server the program goes on at once.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Living in the notification area: closing hides the window while the period goes on, the
 # break prompt comes while it is hidden and takes the keyboard, the tray icon tells the time
 # left and brings the window back where it was hidden (also on the first run, when the window

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a Wayland compositor a program can neither read nor set its window's position. The
 # program starts there, counts a period started from its notification area's menu, ends by
 # SIGTERM, and keeps the stored place as it was while it saves the size and the work.

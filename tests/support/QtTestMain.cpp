@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside a headless Qt application.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Root may write to any file whatever its mode, so a test of what a user may not write tests

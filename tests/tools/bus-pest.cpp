@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hostile client of the program on the session bus, for the end-to-end tests.
 //
 //   bus-pest silent COUNT SECONDS   opens COUNT connections to the bus that say nothing, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the X screen, or of a rectangle of it, to a PNG file:
 //   grab-screen OUT.png [X Y WIDTH HEIGHT]
 #include <QGuiApplication>

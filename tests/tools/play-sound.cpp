@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays sound files through the program's own player, one after another, and prints how
 // long each call took:
 //   play-sound NAME...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the main window, each prompt, the reset warning and the about window on the X display and
 // saves a picture of each, frame included, into the folder given:
 //   render-windows FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a settings file of a given shape and prints how long the program's store takes to
 // open and read it, and the process's peak memory. Figures only; nothing passes or fails.
 //   settings-file-load sections COUNT FOLDER   COUNT keys of one value each, then ours

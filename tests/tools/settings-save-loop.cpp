@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the settings record of a real main window over and over until it is killed. Every
 // save writes the count of saves so far as the three numbers and as the total to date, so a
 // record whose values disagree would show a save cut in half. Prints the count after each

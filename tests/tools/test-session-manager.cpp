@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X session manager for the end-to-end tests: it takes clients on a local socket,
 // asks them to save before a shutdown and tells them whether the session ends, as a
 // desktop's session manager does at logout. It reads commands on standard input and tells

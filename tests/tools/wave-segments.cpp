@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the stretches of a 16-bit PCM wave file that are not silent:
 //   wave-segments FILE.wav
 // prints one line per stretch, "START_SECONDS LENGTH_SECONDS". A stretch is where the level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the session bus, met on a bus of the test's own: one owner of the name at a
 // time, commands answered at once and run afterwards, refusals with their reasons, calls
 // with wrong arguments refused, and a time limit on every call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status that panels read: what one handler changes is told in one signal, signals are a
 // minimum gap apart, and nothing is told, and no timer runs, while nothing changes.
 
