@@ -67,8 +67,10 @@ for file in /usr/bin/pacequill /usr/share/man/man1/pacequill.1.gz \
   /usr/share/dbus-1/services/org.pacequill.Pacequill.service; do
   [[ -f $file ]] || { echo "FAILED: the package did not install $file" >&2; exit 1; }
 done
-compgen -G '/usr/share/doc/pacequill/README.md*' >/dev/null ||
-  { echo "FAILED: the package did not install its README" >&2; exit 1; }
+for doc in README.md dbus.md; do
+  compgen -G "/usr/share/doc/pacequill/$doc*" >/dev/null ||
+    { echo "FAILED: the package did not install $doc" >&2; exit 1; }
+done
 notes=$(desktop-file-validate /usr/share/applications/org.pacequill.Pacequill.desktop 2>&1) ||
   { echo "$notes"; echo "FAILED: the installed desktop entry is not valid" >&2; exit 1; }
 if grep -E 'warning|error' <<<"$notes"; then
