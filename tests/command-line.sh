@@ -1,11 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line's own options, answered without a display: --help and --version on
-# standard output with status 0, and the command options finding no running copy.
-#   command-line.sh PROGRAM VERSION
+# standard output with status 0, and the command options finding no running copy. The
+# manual page documents every option that --help names.
+#   command-line.sh PROGRAM VERSION MANUAL-PAGE
 set -euo pipefail
 program=$1
 version=$2
+manual=$3
 fail() { echo "FAILED: $*" >&2; exit 1; }
 run() {  # run ARGUMENTS...: sets OUT, ERR and STATUS; no display, no session bus
   STATUS=0
@@ -26,6 +28,10 @@ for option in --status --show --start-work --start-break --pause --exit --help -
   'pacequill/user.reg' 'pacequill/sounds'; do
   grep -qF -- "$option" <<<"$OUT" || fail "--help does not name $option"
 done
+
+while read -r option; do
+  grep -qF -- "${option//-/\\-}" "$manual" || fail "the manual page does not document $option"
+done < <(grep -oE -- '--[a-z-]+' <<<"$OUT" | sort -u)
 
 run --version
 ((STATUS == 0)) && [[ $OUT == "pacequill $version" && -z $ERR ]] ||
