@@ -8,13 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
 
-bus_pid=
-stop_bus() {
-  [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null || true
-  cleanup
-}
-trap stop_bus EXIT
-
 # Fails unless the program's accessible tree has a line matching this extended expression.
 expect_in_tree() {
   local tree
@@ -23,16 +16,7 @@ expect_in_tree() {
 }
 
 step "a session bus whose accessibility bus is on, as a running screen reader turns it on"
-dbus-daemon --session --nofork --print-address >"$TEST_DESKTOP_DIR/bus-address" \
-  2>"$TEST_DESKTOP_DIR/bus.log" &
-bus_pid=$!
-deadline=$((SECONDS + 10))
-until [[ -s $TEST_DESKTOP_DIR/bus-address ]]; do
-  ((SECONDS < deadline)) || fail "the session bus did not start"
-  sleep 0.1
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$TEST_DESKTOP_DIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+[[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
   fail "the accessibility bus cannot be turned on"
