@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "BusClient.h"
 #include "ClockTexts.h"
+#include "bus/BusClient.h"
 
 namespace {
 

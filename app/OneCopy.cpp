@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "BusClient.h"
-#include "BusService.h"
+#include "bus/BusClient.h"
+#include "bus/BusService.h"
 
 std::optional<int> ClaimOrShowRunningCopy(BusService& bus) {
   // The running copy may end between our asking for the name and our call: then the name is

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RemoteControl.h"
 
-#include "BusService.h"
 #include "ClockTexts.h"
 #include "SessionState.h"
 #include "Unit1.h"
+#include "bus/BusService.h"
 
 std::vector<NamedAction> TrayMenuActions(TForm1& form) {
   return {

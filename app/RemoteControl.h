@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "BusActions.h"
-#include "StatusAdaptor.h"
+#include "bus/BusActions.h"
+#include "bus/StatusAdaptor.h"
 
 class BusService;
 class TForm1;

@@ -5,9 +5,9 @@
 
 #include "Application.h"
 #include "Conversion.h"
-#include "MessageBoxes.h"
 #include "SessionState.h"
 #include "SettingsRecord.h"
+#include "widgets/MessageBoxes.h"
 
 TForm1* Form1 = nullptr;
 

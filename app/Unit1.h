@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "Button.h"
 #include "ClockTexts.h"
-#include "Edit.h"
-#include "Label.h"
-#include "MainForm.h"
-#include "MenuItem.h"
 #include "SettingsRecord.h"
-#include "StatusBar.h"
 #include "StatusWord.h"
 #include "Timer.h"
-#include "TrayIcon.h"
-#include "WindowPlacement.h"
+#include "desktop/TrayIcon.h"
+#include "desktop/WindowPlacement.h"
+#include "widgets/Button.h"
+#include "widgets/Edit.h"
+#include "widgets/Label.h"
+#include "widgets/MainForm.h"
+#include "widgets/MenuItem.h"
+#include "widgets/StatusBar.h"
 
 // The main window: the three numbers, the four session commands, the status word, the
 // clock and the status line, the tray icon with its menu, and the three period timers.

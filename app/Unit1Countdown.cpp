@@ -5,9 +5,9 @@
 #include "DoneMsg.h"
 #include "ModalWindow.h"
 #include "SessionState.h"
-#include "Sound.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
+#include "sound/Sound.h"
 
 void TForm1::EndOtherPeriodsThan(TTimer* starting) {
   for (TTimer* period : {TimerWork, TimerBreak, TimerWorkLonger}) {

@@ -5,10 +5,10 @@
 #include <QIcon>
 #include <algorithm>
 
-#include "Fonts.h"
 #include "ProgramIcon.h"
-#include "TextFit.h"
 #include "Unit1.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // desktop session is never refused.
 
 #include "Application.h"
-#include "MessageBoxes.h"
 #include "SessionState.h"
 #include "Unit1.h"
-#include "WindowManagerHints.h"
+#include "desktop/WindowManagerHints.h"
+#include "widgets/MessageBoxes.h"
 
 void TForm1::FormCloseQuery(bool& canClose) {
   if (Session.CloseAllowed) {

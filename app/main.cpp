@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "Application.h"
-#include "BusClient.h"
-#include "BusService.h"
-#include "CaretBlinkTimeout.h"
 #include "ClockTexts.h"
 #include "CommandLineOptions.h"
 #include "OneCopy.h"
 #include "ProgramIcon.h"
-#include "RecordLock.h"
-#include "Registry.h"
 #include "RemoteControl.h"
-#include "SessionBus.h"
-#include "SessionManagerClient.h"
-#include "TerminationSignals.h"
 #include "Unit1.h"
+#include "bus/BusClient.h"
+#include "bus/BusService.h"
+#include "bus/SessionBus.h"
+#include "desktop/SessionManagerClient.h"
+#include "desktop/TerminationSignals.h"
+#include "store/RecordLock.h"
+#include "store/Registry.h"
+#include "widgets/CaretBlinkTimeout.h"
 
 int main(int argc, char* argv[]) {
   BusClient::QuietenQtErrorReplyNoise();

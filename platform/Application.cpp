@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 namespace {
 TApplication theApplication;

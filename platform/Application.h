@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EventDispatch.h"
-#include "MainForm.h"
+#include "widgets/MainForm.h"
 
 // The application object: its title is what the desktop shows for the program, so it is
 // the visible title of the main window and the caption of the message boxes.

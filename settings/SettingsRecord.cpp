@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Conversion.h"
-#include "Edit.h"
 #include "Exceptions.h"
-#include "MessageBoxes.h"
-#include "Registry.h"
 #include "SessionState.h"
-#include "WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
+#include "store/Registry.h"
+#include "widgets/Edit.h"
+#include "widgets/MessageBoxes.h"
 
 namespace {
 

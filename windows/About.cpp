@@ -3,11 +3,11 @@
 
 #include <QScrollBar>
 
-#include "Fonts.h"
 #include "ProgramIcon.h"
 #include "ProjectInfo.h"
-#include "ShellOpen.h"
-#include "TextFit.h"
+#include "desktop/ShellOpen.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
-#include "LinkLabel.h"
-#include "Panel.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
+#include "widgets/Label.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Panel.h"
 
 // The about window: the program's name and version, a rights notice, a credit line, a
 // request for donations, three web links and a disclaimer. It keeps nothing: each opening

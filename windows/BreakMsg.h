@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "Button.h"
-#include "Form.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
 
 // The break prompt, shown when a work period that is not the cycle's last has ended.
 class TBreakTime : public TForm {

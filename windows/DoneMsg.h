@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "Button.h"
-#include "Form.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
 
 // The all-done window, shown when the cycle's last work period has ended.
 class TAllDone : public TForm {

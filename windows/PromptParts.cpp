@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PromptParts.h"
 
-#include "Fonts.h"
-#include "TextFit.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt) {
   auto* image = new QLabel(prompt);

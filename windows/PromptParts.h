@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QRect>
 
-#include "Button.h"
-#include "Form.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
 
 // The pieces that the prompt windows share: a 32 x 32 picture, a bold one-line message
 // centred in its box, and buttons in the dialog font. Texts that are wider here than the

@@ -7,12 +7,12 @@
 #include "Application.h"
 #include "ClockTexts.h"
 #include "Conversion.h"
-#include "Fonts.h"
 #include "PromptParts.h"
 #include "ResetOrigin.h"
 #include "SessionState.h"
-#include "TextFit.h"
 #include "Unit1.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 TResetWarning* ResetWarning = nullptr;
 

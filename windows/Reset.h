@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "Button.h"
-#include "Form.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
 
 // The warning that the Reset command shows before it returns the numbers and the session
 // counters to the program's defaults. Only its two buttons answer it.

@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "Button.h"
-#include "Form.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
 
 // The back-to-work prompt, shown when a break has ended.
 class TWorkTime : public TForm {

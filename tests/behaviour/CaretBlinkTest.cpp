@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "BehaviourTest.h"
-#include "CaretBlinkTimeout.h"
 #include "Unit1.h"
+#include "widgets/CaretBlinkTimeout.h"
 
 namespace {
 

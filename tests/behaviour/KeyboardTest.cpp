@@ -13,8 +13,8 @@
 #include "DoneMsg.h"
 #include "FormState.h"
 #include "Reset.h"
-#include "UnbiddenKeys.h"
 #include "WorkMsg.h"
+#include "widgets/UnbiddenKeys.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
 #include "DoneMsg.h"
-#include "Fonts.h"
 #include "Reset.h"
-#include "TextFit.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "Application.h"
 #include "BehaviourTest.h"
-#include "Button.h"
-#include "Edit.h"
 #include "Exceptions.h"
-#include "MenuItem.h"
 #include "Timer.h"
+#include "widgets/Button.h"
+#include "widgets/Edit.h"
+#include "widgets/MenuItem.h"
 
 namespace {
 

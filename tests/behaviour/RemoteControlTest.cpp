@@ -12,12 +12,12 @@
 #include "Application.h"
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
-#include "BusActions.h"
 #include "FormState.h"
 #include "RemoteControl.h"
 #include "Reset.h"
-#include "StatusAdaptor.h"
 #include "WorkMsg.h"
+#include "bus/BusActions.h"
+#include "bus/StatusAdaptor.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <random>
 #include <sstream>
 
-#include "Registry.h"
-#include "RegistryFile.h"
+#include "store/Registry.h"
+#include "store/RegistryFile.h"
 
 namespace {
 

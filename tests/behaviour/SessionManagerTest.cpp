@@ -11,9 +11,9 @@
 
 #include "Application.h"
 #include "BehaviourTest.h"
-#include "SessionManagerClient.h"
 #include "SessionState.h"
 #include "Unit1.h"
+#include "desktop/SessionManagerClient.h"
 
 namespace {
 

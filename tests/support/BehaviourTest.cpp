@@ -8,8 +8,8 @@
 #include "Application.h"
 #include "ClockTexts.h"
 #include "SessionState.h"
-#include "UnbiddenKeys.h"
 #include "Unit1.h"
+#include "widgets/UnbiddenKeys.h"
 
 void BehaviourTest::SetUp() {
   configHome_ = std::make_unique<QTemporaryDir>();

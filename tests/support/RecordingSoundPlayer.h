@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Sound.h"
+#include "sound/Sound.h"
 
 // Stands in for the sound server: notes each sound asked for and returns at once.
 class RecordingSoundPlayer : public SoundPlayer {

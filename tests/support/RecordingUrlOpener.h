@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellOpen.h"
+#include "desktop/ShellOpen.h"
 
 // Stands in for the desktop's opener: notes each address handed to it.
 class RecordingUrlOpener : public UrlOpener {

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "Sound.h"
+#include "sound/Sound.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);

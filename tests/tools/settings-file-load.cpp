@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "Registry.h"
+#include "store/Registry.h"
 
 namespace {
 

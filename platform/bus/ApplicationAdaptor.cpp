@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bus/ApplicationAdaptor.h"
+
+#include "bus/BusActions.h"
+#include "bus/SessionBus.h"
+
+ApplicationAdaptor::ApplicationAdaptor(QObject* object, BusActions& actions, QDBusConnection bus)
+    : QDBusAbstractAdaptor(object), actions_(actions), bus_(std::move(bus)) {}
+
+void ApplicationAdaptor::Activate(const QVariantMap& platform_data, const QDBusMessage& message) {
+  (void)platform_data;
+  RunOrRefuse(QStringLiteral("show-window"), message);
+}
+
+void ApplicationAdaptor::ActivateAction(const QString& action_name, const QVariantList& parameter,
+                                        const QVariantMap& platform_data,
+                                        const QDBusMessage& message) {
+  (void)platform_data;
+  if (!parameter.isEmpty()) {
+    Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+           QStringLiteral("The actions take no parameter"));
+    return;
+  }
+  RunOrRefuse(action_name, message);
+}
+
+void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platform_data,
+                              const QDBusMessage& message) {
+  (void)uris;
+  (void)platform_data;
+  Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
+         QStringLiteral("Pacequill opens no files"));
+}
+
+void ApplicationAdaptor::RunOrRefuse(const QString& name, const QDBusMessage& message) {
+  const std::string action = name.toStdString();
+  if (const std::optional<ActionRefusal> refusal = actions_.Refusal(action)) {
+    Refuse(message,
+           refusal->unknown ? QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs")
+                            : QString(ApplicationErrorPrefix) + QStringLiteral("NotAvailable"),
+           QString::fromStdString(refusal->reason));
+    return;
+  }
+  actions_.RunSoon(action);
+}
+
+void ApplicationAdaptor::Refuse(const QDBusMessage& message, const QString& error,
+                                const QString& text) {
+  message.setDelayedReply(true);
+  bus_.send(message.createErrorReply(error, text));
+}

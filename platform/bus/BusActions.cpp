@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bus/BusActions.h"
+
+#include <QTimer>
+
+#include "Application.h"
+#include "EventDispatch.h"
+#include "widgets/MenuItem.h"
+
+BusActions::BusActions(QObject* parent) : QObject(parent) {}
+
+void BusActions::Serve(std::vector<NamedAction> actions) {
+  actions_ = std::move(actions);
+  state_ = State::Serving;
+}
+
+void BusActions::StopServing() {
+  actions_.clear();
+  state_ = State::Ended;
+}
+
+const NamedAction* BusActions::Find(const std::string& name) const {
+  for (const NamedAction& action : actions_) {
+    if (action.name == name) {
+      return &action;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<ActionRefusal> BusActions::Refusal(const std::string& name) const {
+  if (state_ == State::Starting) {
+    return ActionRefusal{false, "Pacequill is still starting"};
+  }
+  if (state_ == State::Ended || Application->Terminated()) {
+    return ActionRefusal{false, "Pacequill is ending"};
+  }
+  const NamedAction* action = Find(name);
+  if (action == nullptr) {
+    std::string names;
+    for (const NamedAction& known : actions_) {
+      names += (names.empty() ? "" : ", ") + known.name;
+    }
+    return ActionRefusal{true, "No such action; the actions are: " + names};
+  }
+  const std::string caption = action->item->text().toStdString();
+  if (!action->item->isEnabled()) {
+    return ActionRefusal{false, caption + " is not available now"};
+  }
+  if (running_.count(name) != 0) {
+    return ActionRefusal{false, caption + " is still open from an earlier request"};
+  }
+  return std::nullopt;
+}
+
+void BusActions::RunSoon(const std::string& name) {
+  QTimer::singleShot(0, this, [this, name] { Run(name); });
+}
+
+void BusActions::Run(const std::string& name) {
+  // What was available when the call was answered may have changed since.
+  if (Refusal(name)) {
+    return;
+  }
+  TMenuItem* item = Find(name)->item;
+  running_.insert(name);
+  Dispatch([item] { item->Click(); });
+  running_.erase(name);
+}

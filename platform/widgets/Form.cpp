@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/Form.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include "desktop/ScreenCentre.h"
+#include "desktop/WindowManagerHints.h"
+#include "widgets/ModalAccessibility.h"
+#include "widgets/ModalStacking.h"
+#include "widgets/UnbiddenKeys.h"
+
+TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
+    : QDialog(owner) {
+  DescribeModalWindowsToScreenReaders();
+  setWindowTitle(caption);
+  setFixedSize(clientWidth, clientHeight);
+}
+
+int TForm::ShowModal() {
+  setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  StackOverShownModalWindow(this);
+  return exec();
+}
+
+void TForm::Close() {
+  done(QDialog::Rejected);
+}
+
+void TForm::MakePromptFrame() {
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
+  noFrameButtons_ = true;
+}
+
+void TForm::MakeDialogFrame() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+}
+
+void TForm::IgnoreKeysMeantForOthers() {
+  if (unbiddenKeys_ == nullptr) {
+    unbiddenKeys_ = new UnbiddenKeys(this);
+  }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (cancelButton_ != nullptr && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+      cancelButton_->click();
+    }
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  // The window is about to be mapped: the window manager reads its hints now.
+  if (noFrameButtons_) {
+    ShowNoFrameButtons(this);
+  }
+  // The control that has the keyboard shows it from the start, as after a Tab: no button is
+  // drawn as the default one in its stead.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  if (unbiddenKeys_ != nullptr) {
+    unbiddenKeys_->WindowShown();
+  }
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+  if (unbiddenKeys_ != nullptr) {
+    unbiddenKeys_->WindowHidden();
+  }
+  QDialog::hideEvent(event);
+}

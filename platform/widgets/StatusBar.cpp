@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/StatusBar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QStyle>
+
+#include "widgets/TextFit.h"
+
+namespace {
+
+// What Qt makes of a frame would have neither role nor name: the panel is a label whose
+// name is the line it shows. The interface is made only when a screen reader asks.
+class PanelAccessible : public QAccessibleWidget {
+ public:
+  PanelAccessible(QWidget* panel, std::function<QString()> text)
+      : QAccessibleWidget(panel, QAccessible::StaticText), text_(std::move(text)) {}
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? text_() : QAccessibleWidget::text(kind);
+  }
+
+ private:
+  std::function<QString()> text_;
+};
+
+}  // namespace
+
+TStatusBar::TStatusBar(int height, QWidget* parent) : QStatusBar(parent), panel_(new Panel(this)) {
+  setSizeGripEnabled(true);
+  setFixedHeight(height);
+  addWidget(panel_, 1);
+}
+
+std::string TStatusBar::PanelText() const {
+  return panel_->Text().toStdString();
+}
+
+void TStatusBar::SetPanelText(const std::string& text) {
+  panel_->SetText(QString::fromStdString(text));
+}
+
+int TStatusBar::PanelTextWidth() const {
+  return QFontMetrics(panel_->TextFont()).horizontalAdvance(panel_->Text());
+}
+
+int TStatusBar::PanelTextRoom() const {
+  return panel_->TextPlace().width();
+}
+
+TStatusBar::Panel::Panel(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  static const bool readable =
+      (QAccessible::installFactory([](const QString&, QObject* object) {
+         auto* panel = dynamic_cast<Panel*>(object);
+         return panel == nullptr ? nullptr
+                                 : static_cast<QAccessibleInterface*>(new PanelAccessible(
+                                       panel, [panel] { return panel->Text(); }));
+       }),
+       true);
+  (void)readable;
+}
+
+void TStatusBar::Panel::SetText(const QString& text) {
+  if (text == text_) {
+    return;
+  }
+  text_ = text;
+  update(contentsRect());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+}
+
+QSize TStatusBar::Panel::sizeHint() const {
+  return {0, fontMetrics().height() + 2 * frameWidth()};
+}
+
+QSize TStatusBar::Panel::minimumSizeHint() const {
+  return sizeHint();
+}
+
+// Placed as a framed label places its text: half an "x" in from the frame.
+QRect TStatusBar::Panel::TextPlace() const {
+  QRect place = contentsRect();
+  place.setLeft(place.left() + fontMetrics().horizontalAdvance(u'x') / 2);
+  return place;
+}
+
+QFont TStatusBar::Panel::TextFont() const {
+  return FontFittingWidth(font(), text_, TextPlace().width());
+}
+
+void TStatusBar::Panel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (text_.isEmpty()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.setFont(TextFont());
+  style()->drawItemText(
+      &painter, TextPlace(),
+      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight, palette(),
+      isEnabled(), text_, QPalette::WindowText);
+}

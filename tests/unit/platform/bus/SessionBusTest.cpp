@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on the session bus, met on a bus of the test's own: one owner of the name at a
+// time, commands answered at once and run afterwards, refusals with their reasons, calls
+// with wrong arguments refused, and a time limit on every call.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "Application.h"
+#include "PrivateBus.h"
+#include "bus/BusActions.h"
+#include "bus/BusClient.h"
+#include "bus/BusService.h"
+#include "bus/SessionBus.h"
+#include "bus/StatusAdaptor.h"
+#include "widgets/MenuItem.h"
+
+namespace {
+
+using Kind = BusClient::Answer::Kind;
+
+class SessionBusTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { bus_ = new PrivateBus; }
+  static void TearDownTestSuite() {
+    delete bus_;
+    bus_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(bus_->Running()) << "dbus-daemon did not start";
+    Application->Initialize({"pacequill"});
+  }
+  void TearDown() override {
+    services_.clear();
+    for (const QString& name : connections_) {
+      PrivateBus::Disconnect(name);
+    }
+  }
+
+  QDBusConnection Connect() {
+    const QString name = QString("connection-%1").arg(++count_);
+    connections_ << name;
+    QDBusConnection connection = bus_->Connect(name);
+    EXPECT_TRUE(connection.isConnected());
+    return connection;
+  }
+
+  // The running program: its service on a connection of its own, owning the name.
+  BusService& Running() {
+    services_.push_back(std::make_unique<BusService>(Connect(), nullptr));
+    EXPECT_EQ(services_.back()->ClaimName(), BusService::Claim::Owner);
+    return *services_.back();
+  }
+
+  // A call from another process: made from another thread while this one takes events, as
+  // the running program's user-interface thread does.
+  template <class Call>
+  static auto FromAnotherProcess(Call call) {
+    auto answer = std::async(std::launch::async, call);
+    while (answer.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+      QCoreApplication::processEvents();
+    }
+    return answer.get();
+  }
+
+  static void TakeEvents() {
+    for (int i = 0; i < 10; ++i) {
+      QCoreApplication::processEvents();
+    }
+  }
+
+  static PrivateBus* bus_;
+  std::vector<std::unique_ptr<BusService>> services_;
+  QStringList connections_;
+  int count_ = 0;
+};
+
+PrivateBus* SessionBusTest::bus_ = nullptr;
+
+TEST_F(SessionBusTest, OneCopyOwnsTheNameUntilItsConnectionEnds) {
+  Running();
+  BusService later(Connect(), nullptr);
+  EXPECT_EQ(later.ClaimName(), BusService::Claim::TakenByAnother);
+
+  services_.clear();
+  PrivateBus::Disconnect(connections_.front());
+  BusService next(Connect(), nullptr);
+  EXPECT_EQ(next.ClaimName(), BusService::Claim::Owner) << "the name is free once its owner ends";
+
+  BusService busless(QDBusConnection(QStringLiteral("never-connected")), nullptr);
+  EXPECT_EQ(busless.ClaimName(), BusService::Claim::NoBus);
+}
+
+TEST_F(SessionBusTest, ACommandIsAnsweredAtOnceAndRunsAfterwardsAsItsItemDoes) {
+  BusService& running = Running();
+  std::atomic<bool> answered = false;
+  bool answeredWhileRunning = false;
+  TMenuItem about(QStringLiteral("About"), nullptr);
+  // The command waits for its user, as a modal window does, until the caller has its answer.
+  about.OnClick = [&] {
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!answered && waiting.elapsed() < 5000) {
+      QCoreApplication::processEvents();
+    }
+    answeredWhileRunning = answered;
+  };
+  running.Actions().Serve({{"about", &about}});
+
+  BusClient client(Connect(), 2000);
+  const BusClient::Answer answer = FromAnotherProcess([&] {
+    BusClient::Answer got = client.ActivateAction("about");
+    answered = true;
+    return got;
+  });
+  EXPECT_EQ(answer.kind, Kind::Done) << answer.reason;
+  TakeEvents();
+  EXPECT_TRUE(answeredWhileRunning) << "the caller waited for the command to end";
+}
+
+TEST_F(SessionBusTest, ACommandThatCannotRunNowIsRefusedWithItsReason) {
+  BusService& running = Running();
+  BusClient client(Connect(), 2000);
+  int clicks = 0;
+  TMenuItem startBreak(QStringLiteral("Start Break"), nullptr);
+  TMenuItem show(QStringLiteral("Show Window"), nullptr);
+  startBreak.OnClick = show.OnClick = [&] { ++clicks; };
+
+  auto ask = [&](const std::string& action) {
+    return FromAnotherProcess(
+        [&] { return action.empty() ? client.Activate() : client.ActivateAction(action); });
+  };
+  BusClient::Answer answer = ask("");
+  EXPECT_EQ(answer.kind, Kind::Refused);
+  EXPECT_EQ(answer.reason, "Pacequill is still starting");
+
+  running.Actions().Serve({{"start-break", &startBreak}, {"show-window", &show}});
+  startBreak.setEnabled(false);
+  answer = ask("start-break");
+  EXPECT_EQ(answer.kind, Kind::Refused);
+  EXPECT_EQ(answer.reason, "Start Break is not available now");
+
+  EXPECT_EQ(ask("").kind, Kind::Done) << "Activate shows the window";
+  TakeEvents();
+  EXPECT_EQ(clicks, 1);
+
+  Application->Terminate();
+  answer = ask("show-window");
+  EXPECT_EQ(answer.kind, Kind::Refused);
+  EXPECT_EQ(answer.reason, "Pacequill is ending");
+  TakeEvents();
+  EXPECT_EQ(clicks, 1) << "a refused command ran";
+}
+
+TEST_F(SessionBusTest, CallsWithWrongArgumentsAreRefusedAndRunNothing) {
+  BusService& running = Running();
+  int clicks = 0;
+  TMenuItem work(QStringLiteral("Start Work"), nullptr);
+  work.OnClick = [&] { ++clicks; };
+  running.Actions().Serve({{"start-work", &work}});
+  QDBusConnection caller = Connect();
+  auto call = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(ApplicationId, ApplicationObjectPath, interface, method);
+    message.setArguments(arguments);
+    return FromAnotherProcess([&] { return caller.call(message, QDBus::Block, 2000); });
+  };
+  const QString application = QStringLiteral("org.freedesktop.Application");
+  const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+  const QVariantMap none;
+  struct Case {
+    QString interface;
+    QString method;
+    QVariantList arguments;
+    QString error;
+  };
+  const Case cases[] = {
+      {application, "ActivateAction", {QStringLiteral("start-work")}, "UnknownMethod"},
+      {application, "ActivateAction", {7, QVariantList(), none}, "UnknownMethod"},
+      {application,
+       "ActivateAction",
+       {QStringLiteral("rm -rf"), QVariantList(), none},
+       "InvalidArgs"},
+      {application,
+       "ActivateAction",
+       {QStringLiteral("start-work"), QVariantList{QVariant(1)}, none},
+       "InvalidArgs"},
+      {application, "Activate", {QStringLiteral("now")}, "UnknownMethod"},
+      {application,
+       "Open",
+       {QStringList{QStringLiteral("file:///etc/passwd")}, none},
+       "NotSupported"},
+      {properties,
+       "Set",
+       {QString(StatusInterface), QStringLiteral("Running"),
+        QVariant::fromValue(QDBusVariant(true))},
+       "PropertyReadOnly"},
+      {properties, "Get", {QString(StatusInterface), QStringLiteral("NoSuch")}, "UnknownProperty"},
+  };
+  for (const Case& wrong : cases) {
+    const QDBusMessage reply = call(wrong.interface, wrong.method, wrong.arguments);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << wrong.method.toStdString();
+    EXPECT_TRUE(reply.errorName().endsWith(wrong.error))
+        << wrong.method.toStdString() << ": " << reply.errorName().toStdString();
+  }
+  TakeEvents();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SessionBusTest, NoCallWaitsLongerThanItsTimeLimitAndNoneStartsACopy) {
+  BusClient client(Connect(), 300);
+  BusClient::Answer answer = client.ActivateAction("start-work");
+  EXPECT_EQ(answer.kind, Kind::NoCopy) << answer.reason;
+
+  Running();
+  // The running program's thread is this one, busy in the call: it cannot answer.
+  QElapsedTimer waited;
+  waited.start();
+  answer = client.Activate();
+  EXPECT_EQ(answer.kind, Kind::NoAnswer);
+  EXPECT_LT(waited.elapsed(), 3000);
+}
+
+// Listens as a panel does to what the program says has changed.
+class Panel : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QVariantMap> told;
+
+ public slots:
+  void PropertiesChanged(const QString& interface, const QVariantMap& changed,
+                         const QStringList& invalidated) {
+    EXPECT_EQ(interface, StatusInterface);
+    EXPECT_TRUE(invalidated.isEmpty());
+    told.push_back(changed);
+  }
+};
+
+TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
+  BusService& running = Running();
+  SessionStatus status;
+  status.status = QStringLiteral("Ready");
+  status.clock = QStringLiteral("00:00:00");
+  status.repeatCount = 5;
+  running.Status().SetSource([&status] { return status; });
+
+  BusClient reader(Connect(), 2000);
+  const BusClient::Answer answer = FromAnotherProcess([&] { return reader.ReadStatus(); });
+  ASSERT_EQ(answer.kind, Kind::Done) << answer.reason;
+  EXPECT_EQ(answer.properties, StatusAdaptor::Properties(status));
+
+  Panel panel;
+  ASSERT_TRUE(Connect().connect(ApplicationId, ApplicationObjectPath,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), &panel,
+                                SLOT(PropertiesChanged(QString, QVariantMap, QStringList))));
+  status.status = QStringLiteral("Working");
+  status.clock = QStringLiteral("00:09:59");
+  status.running = true;
+  running.Status().Changed();
+  QElapsedTimer waiting;
+  waiting.start();
+  while (panel.told.empty() && waiting.elapsed() < 5000) {
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(panel.told.size(), 1u);
+  EXPECT_EQ(panel.told.front(),
+            (QVariantMap{{"Status", "Working"}, {"Clock", "00:09:59"}, {"Running", true}}));
+}
+
+}  // namespace
+
+#include "SessionBusTest.moc"
