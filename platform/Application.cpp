@@ -3,10 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <cstdio>
 #include <cstdlib>
-
-#include "widgets/MessageBoxes.h"
 
 namespace {
 TApplication theApplication;
@@ -99,18 +96,6 @@ void TApplication::EndSession(bool ends) {
     endsUnattended_ = true;
     Terminate();
   }
-}
-
-void TApplication::ShowException(const std::exception& error) {
-  std::string text = error.what();
-  if (text.empty() || text.back() != '.') {
-    text += '.';
-  }
-  if (endsUnattended_) {
-    std::fprintf(stderr, "pacequill: %s\n", text.c_str());
-    return;
-  }
-  ShowErrorBox(text);
 }
 
 int TApplication::ParamCount() const {

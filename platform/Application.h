@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,8 @@
 #include "widgets/MainForm.h"
 
 // The application object: its title is what the desktop shows for the program, so it is
-// the visible title of the main window and the caption of the message boxes.
+// the visible title of the main window and the caption of the message boxes. It knows
+// nothing of the boxes themselves: an error that a handler lets escape is shown by Dispatch.
 class TApplication {
  public:
   // argv as the process got it; the first is the program itself.
@@ -43,8 +43,6 @@ class TApplication {
   // as cancelled. Told before the loop runs, the loop ends as soon as it starts.
   void Terminate();
   bool Terminated() const { return terminated_; }
-
-  void ShowException(const std::exception& error);
 
   // The desktop session's question whether it may end, handed to the main window; returns
   // its answer (true: the session may end).

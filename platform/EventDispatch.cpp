@@ -1,13 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EventDispatch.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Application.h"
+#include "widgets/MessageBoxes.h"
+
+namespace {
+
+// The error's text as a sentence, in the error box; once nobody is left to answer a box, on
+// standard error.
+void ShowException(const std::exception& error) {
+  std::string text = error.what();
+  if (text.empty() || text.back() != '.') {
+    text += '.';
+  }
+  if (Application->EndsUnattended()) {
+    std::fprintf(stderr, "pacequill: %s\n", text.c_str());
+    return;
+  }
+  ShowErrorBox(text);
+}
+
+}  // namespace
 
 void Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    Application->ShowException(error);
+    ShowException(error);
   }
 }
 
