@@ -17,6 +17,7 @@ if [[ ${1:-} == --tests ]]; then
   packages+=(
     libgtest-dev                       # unit and behaviour tests
     clang-format                       # one style for the sources
+    python3                            # ARCHITECTURE.md checked against the tree
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
     desktop-file-utils appstream groff-base  # the desktop entry, metadata and manual checks
