@@ -41,7 +41,6 @@ def source_files(root, folders):
 
 def backquoted(document):
     text = re.sub(r"```.*?```", "", document, flags=re.S)
-    text = re.sub(r"^    .*$", "", text, flags=re.M)
     return re.findall(r"`([^`\n]+)`", text)
 
 
