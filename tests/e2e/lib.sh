@@ -172,6 +172,17 @@ wait_window_state() {
   done
 }
 
+# Waits until the window manager names this window the active one. Between one window and the
+# next, it names none for a moment, so a single look can fall into that gap.
+wait_active() {
+  local window=$1 what=$2 limit=${3:-5} deadline=$((SECONDS + ${3:-5}))
+  until [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; do
+    ((SECONDS < deadline)) ||
+      fail "$what; after ${limit}s the active window is $(xdotool getactivewindow 2>&1)"
+    sleep 0.1
+  done
+}
+
 # Gives a window the keyboard: through the window manager, or directly when the window
 # manager does not answer.
 focus() {

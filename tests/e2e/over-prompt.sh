@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 expect_above_prompt_and_active() {
   local window=$1 stacking
   sleep 0.5
-  [[ $(xdotool getactivewindow) == "$window" ]] ||
-    fail "the window is not active; $(xdotool getactivewindow) is"
+  wait_active "$window" "the window is not active"
   stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ' ' | tr ',' '\n' |
     while read -r id; do echo $((id)); done)
   grep -qx "$PROMPT" <<<"$stacking" || fail "the prompt is not stacked"

@@ -42,7 +42,7 @@ step "the break prompt comes while the window is hidden, on top, with the keyboa
 PROMPT=$(window_titled Pacequill 60)
 [[ $(window_state "$MAIN") == Withdrawn ]] || fail "the prompt brought the main window back"
 sleep 1  # a prompt takes keys once it has settled, half a second after it shows
-[[ $(xdotool getactivewindow) == "$PROMPT" ]] || fail "the prompt does not have the keyboard"
+wait_active "$PROMPT" "the prompt does not have the keyboard"
 xprop -id "$PROMPT" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the prompt is not on top"
 xdotool key --clearmodifiers Escape
 sleep 2  # the break counts a little while the window is still hidden
@@ -58,7 +58,7 @@ wait_window_state "$MAIN" Normal
 sleep 0.3
 [[ $(window_place "$MAIN") == "$hidden_at" ]] ||
   fail "the window came back at $(window_place "$MAIN"), not where it was hidden ($hidden_at)"
-[[ $(xdotool getactivewindow) == "$MAIN" ]] || fail "the window came back without the keyboard"
+wait_active "$MAIN" "the window came back without the keyboard"
 title=$(xdotool getwindowname "$MAIN")
 [[ $title =~ ^00:00:([0-9]{2})" - Taking a Break - Pacequill"$ ]] && ((10#${BASH_REMATCH[1]} < 59)) ||
   fail "the title is '$title', not the break's running clock"
