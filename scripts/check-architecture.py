@@ -50,16 +50,14 @@ def is_repository_path(span):
     return "/" in span or NAMED_FILE.match(span) is not None
 
 
-def check_names(root, document, name, faults):
-    sources = {}
+def check_names(root, spans, name, faults):
+    words = set()
     for path in source_files(root, LAYERS + ["tests", "bench"]):
         with open(path, encoding="utf-8", errors="replace") as file:
-            sources[path] = file.read()
-    words = set()
-    for text in sources.values():
+            text = file.read()
         words.update(re.findall(r"[A-Za-z_]\w*(?:::[A-Za-z_]\w*)*", text))
         words.update(re.findall(r"\w+", text))
-    for span in sorted(set(backquoted(document))):
+    for span in sorted(spans):
         if is_repository_path(span):
             path = span[2:] if span.startswith("./") else span
             if not glob.glob(os.path.join(root, path)):
@@ -70,8 +68,7 @@ def check_names(root, document, name, faults):
                 faults.append(f"{name} names {span}, which no source file has")
 
 
-def check_coverage(root, document, name, faults):
-    spans = set(backquoted(document))
+def check_coverage(root, spans, name, faults):
     rooms = [f"platform/{entry}/" for entry in sorted(os.listdir(os.path.join(root, "platform")))
              if os.path.isdir(os.path.join(root, "platform", entry))]
     for folder in [f"{layer}/" for layer in LAYERS] + rooms:
@@ -121,8 +118,9 @@ def main():
         document = file.read()
     faults = []
     name = os.path.basename(document_path)
-    check_names(root, document, name, faults)
-    check_coverage(root, document, name, faults)
+    spans = set(backquoted(document))
+    check_names(root, spans, name, faults)
+    check_coverage(root, spans, name, faults)
     check_includes(root, faults)
     for fault in faults:
         print(fault)
