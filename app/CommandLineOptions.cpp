@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "ClockTexts.h"
 #include "bus/BusClient.h"
+#include "bus/BusProbe.h"
+#include "bus/SessionBus.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr const char* kUsage =
     "  BREAK-MINUTES   minutes of each break\n"
     "  REPEATS         work sessions in a cycle\n"
     "\n"
-    "Options, each alone on the command line:\n"
+    "Options, each alone on the command line (an argument that begins with -- is always\n"
+    "an option, never a number):\n"
     "  --status        print the running copy's state on one line, as its tray icon's\n"
     "                  tooltip says it\n"
     "  --show          show the running copy's window\n"
@@ -33,7 +35,7 @@ constexpr const char* kUsage =
     "  --start-break   start a break in the running copy\n"
     "  --pause         pause what the running copy counts, or resume it\n"
     "  --exit          end the running copy (it asks first)\n"
-    "  --help          print this help\n"
+    "  -h, --help      print this help\n"
     "  --version       print the version\n"
     "\n"
     "Files:\n"
@@ -42,8 +44,9 @@ constexpr const char* kUsage =
     "  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)\n"
     "      your own break.wav, work.wav and done.wav, played in place of Pacequill's\n"
     "\n"
-    "Exit status: 0 done; 1 no copy runs, or it did not answer; 2 the running copy\n"
-    "refused the command (not available now); 3 the settings are in use by another copy.\n"
+    "Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the\n"
+    "running copy refused the command (not available now), or the command line is wrong;\n"
+    "3 the settings are in use by another copy.\n"
     "The running copy is reached on the session bus as org.pacequill.Pacequill.\n";
 
 struct CommandOption {
@@ -56,6 +59,118 @@ constexpr CommandOption kCommandOptions[] = {
     {"--start-work", "start-work"}, {"--start-break", "start-break"},
     {"--pause", "pause"},           {"--exit", "exit"},
 };
+
+constexpr const char* kShortUsage =
+    "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]\n"
+    "       pacequill OPTION\n"
+    "Run 'pacequill --help' for the options.\n";
+
+// Qt's own options, which Qt takes out of the command line itself; with one dash or two, and
+// those that take a value also as NAME=VALUE.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"widgetcount", false},
+    {"testability", false},
+};
+
+// How many arguments a Qt option at `argument` spans: 0 when it is not one of Qt's.
+int QtOptionLength(const std::string& argument, bool valueFollows) {
+  if (argument.size() < 2 || argument[0] != '-') {
+    return 0;
+  }
+  const std::string name = argument.substr(argument[1] == '-' ? 2 : 1);
+  for (const QtOption& option : kQtOptions) {
+    if (name == option.name) {
+      return option.takesValue && valueFollows ? 2 : 1;
+    }
+    if (option.takesValue && name.rfind(std::string(option.name) + "=", 0) == 0) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool IsOwnOption(const std::string& argument) {
+  if (argument == "--help" || argument == "-h" || argument == "--version") {
+    return true;
+  }
+  for (const CommandOption& command : kCommandOptions) {
+    if (argument == command.option) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An argument as it may be printed: no control characters, not too long.
+std::string Shown(const std::string& argument) {
+  std::string shown = argument.substr(0, 100);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      c = '?';
+    }
+  }
+  return argument.size() > shown.size() ? shown + "..." : shown;
+}
+
+struct CommandLine {
+  const char* option = nullptr;  // the one option of the program's own
+  std::string mistake;           // what is wrong with the command line
+};
+
+// An argument that begins with "--", or is "-h", is an option and never a number; one that
+// begins with a single dash is a number (a negative one) or one of Qt's options.
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+  CommandLine line;
+  int options = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (const int length = QtOptionLength(argument, i + 1 < argc)) {
+      i += length - 1;
+      continue;
+    }
+    const bool isOption = argument.rfind("--", 0) == 0 || argument == "-h";
+    if (!isOption) {
+      continue;
+    }
+    if (!IsOwnOption(argument)) {
+      line.mistake = "unknown option '" + Shown(argument) + "'";
+      return line;
+    }
+    ++options;
+    line.option = argv[i];
+  }
+  if (options > 0 && argc != 2) {
+    line.mistake = "an option stands alone on the command line";
+    line.option = nullptr;
+  }
+  return line;
+}
 
 int Report(const BusClient::Answer& answer) {
   using Kind = BusClient::Answer::Kind;
@@ -96,21 +211,30 @@ int PrintStatus(BusClient& client) {
 }  // namespace
 
 std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
-  if (argc != 2) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (!line.mistake.empty()) {
+    std::fprintf(stderr, "pacequill: %s\n%s", line.mistake.c_str(), kShortUsage);
+    return 2;
+  }
+  if (line.option == nullptr) {
     return std::nullopt;
   }
-  const char* argument = argv[1];
-  if (std::strcmp(argument, "--help") == 0) {
+  const std::string argument = line.option;
+  if (argument == "--help" || argument == "-h") {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (std::strcmp(argument, "--version") == 0) {
+  if (argument == "--version") {
     std::printf("pacequill %s\n", PACEQUILL_VERSION);
     return 0;
   }
   for (const CommandOption& command : kCommandOptions) {
-    if (std::strcmp(argument, command.option) != 0) {
+    if (argument != command.option) {
       continue;
+    }
+    if (ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent) {
+      std::fprintf(stderr, "pacequill: the session bus does not answer\n");
+      return 1;
     }
     // The session bus needs an application object, but no display.
     QCoreApplication application(argc, argv);
