@@ -44,7 +44,7 @@ BusService::Claim BusService::ClaimName() {
       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
   request << QString(ApplicationId) << kDoNotQueue;
-  const QDBusMessage reply = bus_.call(request, QDBus::Block, BusCallTimeLimitMs);
+  const QDBusMessage reply = bus_.call(request, QDBus::Block, BusConnectTimeLimitMs);
   const QVariantList answer = reply.arguments();
   if (reply.type() == QDBusMessage::ReplyMessage && answer.size() == 1) {
     const uint result = answer.front().toUInt();
