@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "RemoteControl.h"
 #include "Unit1.h"
 #include "bus/BusClient.h"
+#include "bus/BusProbe.h"
 #include "bus/BusService.h"
 #include "bus/SessionBus.h"
 #include "desktop/SessionManagerClient.h"
@@ -29,6 +31,14 @@ int main(int argc, char* argv[]) {
   }
 
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
+  // Before Qt connects to the bus, which would wait minutes for a daemon that does not
+  // answer. A bus that answers again later is not joined until the next start.
+  if (ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent) {
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    std::fprintf(stderr,
+                 "pacequill: the session bus does not answer; Pacequill runs without it until it "
+                 "is started again (the launcher and the command options cannot reach it)\n");
+  }
 
   QApplication qtApplication(argc, argv);
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
@@ -42,13 +52,10 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   BusService bus(QDBusConnection::sessionBus(), nullptr);
-  if (const std::optional<int> laterStart = ClaimOrShowRunningCopy(bus)) {
-    return *laterStart;
-  }
+  const OtherCopy otherCopy = ClaimOrShowRunningCopy(bus);
   RecordLock recordLock(TRegistry::UserFilePath());
-  if (!recordLock.Take()) {
-    std::fprintf(stderr, "pacequill: %s\n", recordLock.Refusal().c_str());
-    return 3;
+  if (const std::optional<int> laterStart = TakeTheRecord(otherCopy, recordLock)) {
+    return *laterStart;
   }
 
   QApplication::setWindowIcon(ProgramIcon());
