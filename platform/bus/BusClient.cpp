@@ -36,14 +36,24 @@ void BusClient::QuietenQtErrorReplyNoise() {
 }
 
 std::string BusClient::Printable(const QString& text) {
-  std::string printable = text.toStdString();
+  const auto limit = static_cast<qsizetype>(BusTextLimit);
+  std::string printable = text.left(limit).toStdString();
+  bool shortened = text.size() > limit;
+  if (printable.size() > BusTextLimit) {
+    std::size_t end = BusTextLimit;
+    while (end > 0 && (static_cast<unsigned char>(printable[end]) & 0xc0) == 0x80) {
+      --end;  // not in the middle of a character
+    }
+    printable.resize(end);
+    shortened = true;
+  }
   for (char& c : printable) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f) {
       c = '?';
     }
   }
-  return printable;
+  return shortened ? printable + "..." : printable;
 }
 
 BusClient::BusClient(QDBusConnection bus, int timeLimitMs)

@@ -38,7 +38,8 @@ class BusClient {
   static void QuietenQtErrorReplyNoise();
 
   // Text from the bus, with control characters replaced, so that printing it never sends
-  // the terminal a control sequence.
+  // the terminal a control sequence, and cut to BusTextLimit bytes (marked "..."), so that
+  // whoever answers cannot flood the terminal or a box.
   static std::string Printable(const QString& text);
 
  private:
