@@ -54,11 +54,15 @@ std::optional<ActionRefusal> BusActions::Refusal(const std::string& name) const 
 }
 
 void BusActions::RunSoon(const std::string& name) {
+  // Taken from now on: a second call that comes before this one runs is refused, as a call
+  // is while the window that this one opens stays open.
+  running_.insert(name);
   QTimer::singleShot(0, this, [this, name] { Run(name); });
 }
 
 void BusActions::Run(const std::string& name) {
   // What was available when the call was answered may have changed since.
+  running_.erase(name);
   if (Refusal(name)) {
     return;
   }

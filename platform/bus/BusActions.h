@@ -44,7 +44,7 @@ class BusActions : public QObject {
 
   std::vector<NamedAction> actions_;
   enum class State { Starting, Serving, Ended } state_ = State::Starting;
-  // Actions given from outside that have not returned yet (a window they opened is still
-  // open). A flood of calls must not stack windows without end, so each waits its turn.
+  // Actions given from outside that have not run or not returned yet (a window they opened
+  // is still open). A flood of calls must not stack windows without end, so each waits its turn.
   std::set<std::string> running_;
 };
