@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/ApplicationAdaptor.h"
 
+#include <malloc.h>
+
+#include <QTimer>
+
 #include "bus/BusActions.h"
 #include "bus/SessionBus.h"
 
@@ -8,14 +12,14 @@ ApplicationAdaptor::ApplicationAdaptor(QObject* object, BusActions& actions, QDB
     : QDBusAbstractAdaptor(object), actions_(actions), bus_(std::move(bus)) {}
 
 void ApplicationAdaptor::Activate(const QVariantMap& platform_data, const QDBusMessage& message) {
-  (void)platform_data;
+  GiveBackMemoryAfterwards(platform_data);
   RunOrRefuse(QStringLiteral("show-window"), message);
 }
 
 void ApplicationAdaptor::ActivateAction(const QString& action_name, const QVariantList& parameter,
                                         const QVariantMap& platform_data,
                                         const QDBusMessage& message) {
-  (void)platform_data;
+  GiveBackMemoryAfterwards(platform_data);
   if (!parameter.isEmpty()) {
     Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
            QStringLiteral("The actions take no parameter"));
@@ -27,7 +31,7 @@ void ApplicationAdaptor::ActivateAction(const QString& action_name, const QVaria
 void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platform_data,
                               const QDBusMessage& message) {
   (void)uris;
-  (void)platform_data;
+  GiveBackMemoryAfterwards(platform_data);
   Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
          QStringLiteral("Pacequill opens no files"));
 }
@@ -48,4 +52,18 @@ void ApplicationAdaptor::Refuse(const QDBusMessage& message, const QString& erro
                                 const QString& text) {
   message.setDelayedReply(true);
   bus_.send(message.createErrorReply(error, text));
+}
+
+void ApplicationAdaptor::GiveBackMemoryAfterwards(const QVariantMap& platform_data) {
+  // What a caller sends is copied into many small pieces, which the C library keeps for the
+  // process once they are freed: a call with megabytes of data would leave the program that
+  // much larger until it ends. The launcher's platform data is a few short values.
+  if (platform_data.isEmpty() || trimPending_) {
+    return;
+  }
+  trimPending_ = true;
+  QTimer::singleShot(500, this, [this] {
+    trimPending_ = false;
+    ::malloc_trim(0);
+  });
 }

@@ -30,7 +30,10 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
  private:
   void RunOrRefuse(const QString& name, const QDBusMessage& message);
   void Refuse(const QDBusMessage& message, const QString& error, const QString& text);
+  // Once the call and its arguments are gone, the memory they took goes back to the system.
+  void GiveBackMemoryAfterwards(const QVariantMap& platform_data);
 
   BusActions& actions_;
   QDBusConnection bus_;
+  bool trimPending_ = false;
 };
