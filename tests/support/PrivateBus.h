@@ -17,6 +17,9 @@ class PrivateBus {
   PrivateBus& operator=(const PrivateBus&) = delete;
 
   bool Running() const { return !address_.isEmpty(); }
+  const QString& Address() const { return address_; }
+  // The daemon's process, for a test that stops it as a hung daemon stands still.
+  qint64 ProcessId() const { return daemon_.processId(); }
   // A new connection of its own name; gone with Disconnect or at the test's end.
   QDBusConnection Connect(const QString& name);
   static void Disconnect(const QString& name) { QDBusConnection::disconnectFromBus(name); }

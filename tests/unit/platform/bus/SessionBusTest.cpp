@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -227,6 +229,47 @@ TEST_F(SessionBusTest, NoCallWaitsLongerThanItsTimeLimitAndNoneStartsACopy) {
   answer = client.Activate();
   EXPECT_EQ(answer.kind, Kind::NoAnswer);
   EXPECT_LT(waited.elapsed(), 3000);
+}
+
+TEST_F(SessionBusTest, TwoCallsHandledInOneTurnRunOnceAndTheSecondIsRefused) {
+  BusService& running = Running();
+  int clicks = 0;
+  TMenuItem about(QStringLiteral("About"), nullptr);
+  about.OnClick = [&] { ++clicks; };
+  running.Actions().Serve({{"about", &about}});
+  QDBusConnection caller = Connect();
+  QDBusMessage call = QDBusMessage::createMethodCall(ApplicationId, ApplicationObjectPath,
+                                                     QStringLiteral("org.freedesktop.Application"),
+                                                     QStringLiteral("ActivateAction"));
+  call.setArguments({QStringLiteral("about"), QVariantList(), QVariantMap()});
+  QDBusPendingCall first = caller.asyncCall(call, 2000);
+  QDBusPendingCall second = caller.asyncCall(call, 2000);
+  // Both arrive while this thread is busy, and are handled in the next turn of its loop.
+  QThread::msleep(300);
+  QElapsedTimer waiting;
+  waiting.start();
+  while (!(first.isFinished() && second.isFinished()) && waiting.elapsed() < 5000) {
+    QCoreApplication::processEvents();
+  }
+  TakeEvents();
+  EXPECT_FALSE(first.isError()) << first.error().message().toStdString();
+  ASSERT_TRUE(second.isError());
+  EXPECT_EQ(second.error().name(), QString(ApplicationErrorPrefix) + "NotAvailable");
+  EXPECT_EQ(second.error().message(), "About is still open from an earlier request");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(BusClientTest, WhatComesFromTheBusIsPrintedCleanAndShort) {
+  EXPECT_EQ(BusClient::Printable(QStringLiteral("Ready\x1b[31m\n")), "Ready?[31m?");
+  const QString longText = QString(BusTextLimit, QChar(0x00e9));  // two bytes each
+  const std::string printed = BusClient::Printable(longText);
+  EXPECT_EQ(printed.size(), BusTextLimit + 3);
+  EXPECT_EQ(printed.substr(printed.size() - 3), "...");
+  EXPECT_TRUE(QString::fromStdString(printed.substr(0, BusTextLimit)).toStdString() ==
+              printed.substr(0, BusTextLimit))
+      << "cut inside a character";
+  EXPECT_EQ(BusClient::Printable(QString(BusTextLimit, QLatin1Char('x'))),
+            std::string(BusTextLimit, 'x'));
 }
 
 // Listens as a panel does to what the program says has changed.
