@@ -20,6 +20,7 @@ stop_all() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[i]}
     kill "$pid" 2>/dev/null || true
+    kill -CONT "$pid" 2>/dev/null || true  # a scenario may have stopped it
   done
   for pid in "${pids[@]}"; do
     wait "$pid" 2>/dev/null || true
@@ -58,6 +59,7 @@ if [[ ${TEST_DESKTOP_BUS:-} == none ]]; then
 else
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
   pids+=($!)
+  export TEST_DESKTOP_BUS_PID=$!
   wait_for 20 test -s "$work/bus-address"
   DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address")
   export DBUS_SESSION_BUS_ADDRESS

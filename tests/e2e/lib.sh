@@ -28,6 +28,7 @@ cleanup() {
   local pid
   for pid in "${helper_pids[@]}"; do
     kill "$pid" 2>/dev/null || true
+    kill -CONT "$pid" 2>/dev/null || true  # a stopped one ends only once it goes on
   done
   [[ -n $recorder_pid ]] && kill "$recorder_pid" 2>/dev/null || true
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
@@ -277,4 +278,39 @@ drag_window() {
     mousemove $((x + 160)) $((y + 2)) sleep 0.2 \
     mousemove $((x + 150 + $2)) $((y - 8 + $3)) sleep 0.2 mouseup 1
   sleep 0.3
+}
+
+# later_start NAME ARGUMENTS...: a later start as a launcher makes it, standard error going to
+# a file ($TEST_DESKTOP_DIR/NAME.err); sets LATER.
+later_start() {
+  local name=$1
+  shift
+  "$PACEQUILL" "$@" >"$TEST_DESKTOP_DIR/$name.out" 2>"$TEST_DESKTOP_DIR/$name.err" &
+  LATER=$!
+}
+
+# answer_box_of_later: waits for the later start's box titled Pacequill, presses its OK.
+answer_box_of_later() {
+  local deadline=$((SECONDS + 10)) id
+  while true; do
+    for id in $(xdotool search --all --onlyvisible --pid "$LATER" --name '^Pacequill$' 2>/dev/null); do
+      focus "$id"
+      xdotool key --clearmodifiers Return
+      return 0
+    done
+    kill -0 "$LATER" 2>/dev/null || fail "the later start ended without a box: $(cat "$TEST_DESKTOP_DIR"/*.err)"
+    ((SECONDS < deadline)) || fail "the later start showed no box within 10 s"
+    sleep 0.1
+  done
+}
+
+# expect_later_end STATUS LIMIT: the later start ends within LIMIT seconds with STATUS.
+expect_later_end() {
+  local deadline=$((SECONDS + $2)) status=0
+  while kill -0 "$LATER" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the later start still runs after $2 s"
+    sleep 0.1
+  done
+  wait "$LATER" || status=$?
+  ((status == $1)) || fail "the later start ended with $status, expected $1"
 }

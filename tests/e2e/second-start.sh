@@ -37,14 +37,14 @@ wait "$third" || fail "the third start ended with status $?"
 step "a running program that does not answer: the later start gives up within the time limit"
 kill -STOP "$app_pid"
 started=$SECONDS
-status=0
-"$PACEQUILL" >"$TEST_DESKTOP_DIR/stopped.log" 2>&1 || status=$?
-kill -CONT "$app_pid"
-cat "$TEST_DESKTOP_DIR/stopped.log"
-((status == 1)) || fail "the start beside a stopped program ended with status $status"
+later_start stopped
+# Its standard error goes to a file, as from a launcher: it says so in a box as well.
+answer_box_of_later
 ((SECONDS - started <= 8)) || fail "the start beside a stopped program took $((SECONDS - started)) s"
-grep -qx "pacequill: already running, but it does not answer" "$TEST_DESKTOP_DIR/stopped.log" ||
-  fail "it said: $(cat "$TEST_DESKTOP_DIR/stopped.log")"
+expect_later_end 1 5
+kill -CONT "$app_pid"
+grep -qx "pacequill: already running, but it does not answer" "$TEST_DESKTOP_DIR/stopped.err" ||
+  fail "it said: $(cat "$TEST_DESKTOP_DIR/stopped.err")"
 
 step "the first program goes on and saves its own numbers and work"
 # The clock lost the seconds it was stopped for, nothing else.

@@ -6,6 +6,11 @@
 //   bus-pest wrong ROUNDS RATE      calls every method of the program with wrong arguments,
 //                                   ROUNDS times, RATE calls a second, without waiting for
 //                                   the answers; then waits for them all
+//   bus-pest squat STATUS SECONDS   owns the program's name and exports nothing (calls get the
+//                                   bus library's errors), for SECONDS; with STATUS text,
+//                                   its Status property answers that text instead
+//   bus-pest bulky MEGABYTES        activates the program with that much platform data, in
+//                                   many short strings, and waits for the answer
 //
 // `wrong` fails unless every call was answered, each with an error, and prints how many.
 
@@ -15,8 +20,10 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdio>
@@ -134,6 +141,54 @@ int Wrong(int rounds, int rate) {
   return answered == sent && errors == sent ? 0 : 1;
 }
 
+// Holds the name, and answers every call at its path with a Status of its own (Qt answers
+// the properties interface of an ordinary object itself).
+class Squatter : public QDBusVirtualObject {
+ public:
+  explicit Squatter(QString status) : status_(std::move(status)) {}
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    const QVariantMap properties{{QStringLiteral("Status"), status_},
+                                 {QStringLiteral("Clock"), status_}};
+    connection.send(message.createReply(QVariant::fromValue(properties)));
+    return true;
+  }
+
+ private:
+  QString status_;
+};
+
+int Squat(const QString& status, int seconds) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  Squatter squatter(status);
+  if (!status.isEmpty()) {
+    bus.registerVirtualObject(kPath, &squatter);
+  }
+  if (!bus.registerService(kService)) {
+    std::fprintf(stderr, "bus-pest: the name could not be had\n");
+    return 1;
+  }
+  std::printf("bus-pest: owns the name\n");
+  std::fflush(stdout);
+  QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  return QCoreApplication::exec();
+}
+
+int Bulky(int megabytes) {
+  // Strings of 40 characters, each some 60 bytes on the bus.
+  QStringList pieces;
+  const QString piece(40, QLatin1Char('s'));
+  for (int i = 0; i < megabytes * (1 << 20) / 60; ++i) {
+    pieces << piece;
+  }
+  const QVariantMap data{{QStringLiteral("bulk"), pieces}};
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(
+      Call(kApplication, "Activate", {data}), QDBus::Block, 30'000);
+  std::printf("bus-pest: %d MB sent, answered %s\n", megabytes,
+              reply.type() == QDBusMessage::ReplyMessage ? "done" : qPrintable(reply.errorName()));
+  return reply.type() == QDBusMessage::ErrorMessage ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -145,6 +200,14 @@ int main(int argc, char* argv[]) {
   if (arguments.size() == 4 && arguments[1] == "wrong") {
     return Wrong(arguments[2].toInt(), std::max(1, arguments[3].toInt()));
   }
-  std::fprintf(stderr, "usage: bus-pest silent COUNT SECONDS | wrong ROUNDS RATE\n");
+  if (arguments.size() == 4 && arguments[1] == "squat") {
+    return Squat(arguments[2], arguments[3].toInt());
+  }
+  if (arguments.size() == 3 && arguments[1] == "bulky") {
+    return Bulky(arguments[2].toInt());
+  }
+  std::fprintf(stderr,
+               "usage: bus-pest silent COUNT SECONDS | wrong ROUNDS RATE | squat STATUS SECONDS "
+               "| bulky MEGABYTES\n");
   return 2;
 }
