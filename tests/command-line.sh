@@ -37,6 +37,28 @@ run --version
 ((STATUS == 0)) && [[ $OUT == "pacequill $version" && -z $ERR ]] ||
   fail "--version ended with $STATUS and printed '$OUT' '$ERR'"
 
+run -h
+((STATUS == 0)) && [[ $(head -1 <<<"$OUT") == "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]" ]] ||
+  fail "-h ended with $STATUS and printed '$OUT'"
+
+# An argument that begins with -- is an option, never a number, and an option stands alone:
+# a mistake is told before anything starts, and nothing is written.
+export XDG_CONFIG_HOME=$scratch/config
+for line in --stauts --bogus '--status extra' '--help --version' '5 --show' '25 5 --' \
+  '-platform offscreen --bogus' '--platform offscreen --status'; do
+  read -ra arguments <<<"$line"
+  run "${arguments[@]}"
+  ((STATUS == 2)) || fail "'$line' ended with $STATUS: $ERR"
+  [[ -z $OUT ]] || fail "'$line' printed on standard output: $OUT"
+  [[ $(sed -n 2p <<<"$ERR") == "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]" ]] ||
+    fail "'$line' said: $ERR"
+done
+run --stauts
+[[ $(head -1 <<<"$ERR") == "pacequill: unknown option '--stauts'" ]] || fail "--stauts said: $ERR"
+run $'--\e]0;x\a'
+[[ $(head -1 <<<"$ERR") == "pacequill: unknown option '--?]0;x?'" ]] || fail "a control sequence was printed: $ERR"
+[[ ! -e $XDG_CONFIG_HOME ]] || fail "a mistaken command line made $XDG_CONFIG_HOME"
+
 for option in --status --show --start-work --start-break --pause --exit; do
   run "$option"
   ((STATUS == 1)) || fail "$option with no running copy ended with $STATUS"
