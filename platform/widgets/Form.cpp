@@ -2,10 +2,12 @@
 #include "widgets/Form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "desktop/ScreenCentre.h"
 #include "desktop/WindowManagerHints.h"
+#include "widgets/KeyboardLeftAlone.h"
 #include "widgets/ModalAccessibility.h"
 #include "widgets/ModalStacking.h"
 #include "widgets/UnbiddenKeys.h"
@@ -20,6 +22,10 @@ TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int client
 int TForm::ShowModal() {
   setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   StackOverShownModalWindow(this);
+  // A window that opens by itself takes the keyboard only from this program.
+  if (unbiddenKeys_ != nullptr && QApplication::activeWindow() == nullptr) {
+    LeaveTheKeyboardAlone(this);
+  }
   return exec();
 }
 
