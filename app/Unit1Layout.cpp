@@ -137,6 +137,9 @@ void TForm1::CreateComponents() {
   setTabOrder(btnWork, btnBreak);
   setTabOrder(btnBreak, btnReset);
   setTabOrder(btnReset, btnPause);
+  btnWork->SetFocusSuccessor(btnPause);
+  btnBreak->SetFocusSuccessor(btnPause);
+  btnApply->SetFocusSuccessor(btnWork);
   Edit1->setFocus();
 
   PopupMenu1->addActions({Harrowin1, N5, ShowWindow1, N3, Work1, Takeabreak1, Pause1, N4, Reset1,

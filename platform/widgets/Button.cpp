@@ -2,6 +2,8 @@
 #include "widgets/Button.h"
 
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include "EventDispatch.h"
 
@@ -29,4 +31,20 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void TButton::setEnabled(bool enabled) {
+  const bool hadKeyboard = !enabled && isEnabled() && window()->focusWidget() == this;
+  QPushButton::setEnabled(enabled);
+  if (!hadKeyboard || focusSuccessor_ == nullptr) {
+    return;
+  }
+  // Qt has handed the keyboard to the next control in the chain (after Work, that is Reset,
+  // where a second Enter would ask to reset). The handler that disabled this button enables
+  // its successor later, so the keyboard moves on once it has run.
+  QTimer::singleShot(0, focusSuccessor_, [successor = QPointer<TButton>(focusSuccessor_)] {
+    if (successor && successor->isEnabled() && successor->isVisible()) {
+      successor->setFocus(Qt::OtherFocusReason);
+    }
+  });
 }

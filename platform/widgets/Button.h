@@ -21,6 +21,17 @@ class TButton : public QPushButton {
   // Runs the handler directly: an error in it travels on to the caller.
   void Click();
 
+  // Where the keyboard goes when this button is disabled while it has it: the command that
+  // its user most likely wants next, once the handler that disabled it has enabled that.
+  // Without one, or when that one is disabled too, Qt's choice stands.
+  void SetFocusSuccessor(TButton* successor) { focusSuccessor_ = successor; }
+  // QWidget's, and then the keyboard to the successor; also while the window is inactive,
+  // when Qt moves the window's focus without telling the button.
+  void setEnabled(bool enabled);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TButton* focusSuccessor_ = nullptr;
 };

@@ -87,6 +87,31 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
                                            EnterCase{"Space", Qt::Key_Space, Qt::NoModifier}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A command that disables its own focused button hands the keyboard on to the command that
+// comes next, never to Reset, where a second Enter would ask to reset.
+TEST_F(KeyboardTest, TheKeyboardMovesOnToTheNextCommandNotToReset) {
+  Start({"3", "2", "3"});
+  QApplication::setActiveWindow(Form1);
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    TButton* pressed;
+    TButton* next;
+  };
+  const Step steps[] = {
+      {"Apply", [] { Form1->Edit1->SetText("4"); }, Form1->btnApply, Form1->btnWork},
+      {"Work", [] {}, Form1->btnWork, Form1->btnPause},
+  };
+  for (const Step& step : steps) {
+    step.before();
+    step.pressed->setFocus();
+    QTest::keyClick(step.pressed, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form1->focusWidget(), step.next) << "after " << step.what << " the keyboard is on "
+                                               << Form1->focusWidget()->objectName().toStdString();
+  }
+}
+
 // A held Enter presses its button once: its repeats do not answer the window that the press
 // opened.
 TEST_F(KeyboardTest, AHeldEnterPressesOnce) {
