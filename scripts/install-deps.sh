@@ -19,6 +19,7 @@ if [[ ${1:-} == --tests ]]; then
     clang-format                       # one style for the sources
     python3                            # ARCHITECTURE.md checked against the tree
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
+    xfwm4                              # end-to-end: a second window manager, other focus rules
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
     desktop-file-utils appstream groff-base  # the desktop entry, metadata and manual checks
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it

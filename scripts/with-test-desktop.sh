@@ -64,8 +64,14 @@ else
   DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
 fi
-echo "display $DISPLAY" >"$work/openbox.log"
-openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+# The window manager: openbox, or with TEST_DESKTOP_WM=xfwm4 Xfce's, whose focus rules differ.
+if [[ ${TEST_DESKTOP_WM:-openbox} == xfwm4 ]]; then
+  echo "display $DISPLAY" >"$work/xfwm4.log"
+  xfwm4 --compositor=off --sm-client-disable >>"$work/xfwm4.log" 2>&1 &
+else
+  echo "display $DISPLAY" >"$work/openbox.log"
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+fi
 pids+=($!)
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 

@@ -57,7 +57,7 @@ wait_app_end() {
 window_titled() {
   local title=$1 limit=${2:-10} deadline=$((SECONDS + ${2:-10})) id
   while true; do
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
       if [[ $id != "${MAIN:-}" && $(xdotool getwindowname "$id" 2>/dev/null) == "$title" ]] &&
         ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
         grep -qE '_KDE_NET_WM_WINDOW_TYPE_OVERRIDE|_NET_WM_WINDOW_TYPE_TOOLTIP'; then
@@ -75,7 +75,7 @@ window_titled() {
 find_main_window() {
   local limit=10 deadline=$((SECONDS + 10)) id
   while true; do
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
       if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$'; then
         MAIN=$id
         return 0
