@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "ClockTexts.h"
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
 #include "bus/SessionBus.h"
+#include "desktop/SessionManagerClient.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ constexpr const char* kUsage =
     "  --exit          end the running copy (it asks first)\n"
     "  -h, --help      print this help\n"
     "  --version       print the version\n"
+    "\n"
+    "Given by the session manager when it starts Pacequill again at login:\n"
+    "  --sm-client-id ID   the session manager's name for this copy\n"
     "\n"
     "Files:\n"
     "  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)\n"
@@ -114,6 +120,16 @@ int QtOptionLength(const std::string& argument, bool valueFollows) {
   return 0;
 }
 
+// How many arguments the restart option at `argument` spans, with its client id: 0 when it
+// is not that option.
+int ClientIdOptionLength(const std::string& argument) {
+  const std::string option = SessionManagerClient::kClientIdOption;
+  if (argument == option) {
+    return 2;
+  }
+  return argument.rfind(option + "=", 0) == 0 ? 1 : 0;
+}
+
 bool IsOwnOption(const std::string& argument) {
   if (argument == "--help" || argument == "-h" || argument == "--version") {
     return true;
@@ -151,6 +167,15 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (const int length = QtOptionLength(argument, i + 1 < argc)) {
+      i += length - 1;
+      continue;
+    }
+    // The session manager's restart option may stand with the numbers.
+    if (const int length = ClientIdOptionLength(argument)) {
+      if (i + length > argc) {
+        line.mistake = "option '" + argument + "' needs a value";
+        return line;
+      }
       i += length - 1;
       continue;
     }
@@ -209,6 +234,23 @@ int PrintStatus(BusClient& client) {
 }
 
 }  // namespace
+
+std::string TakeClientIdOption(std::vector<std::string>& arguments) {
+  std::string clientId;
+  for (size_t i = 1; i < arguments.size();) {
+    const int length = ClientIdOptionLength(arguments[i]);
+    if (length == 0 || i + length > arguments.size()) {
+      ++i;
+      continue;
+    }
+    clientId = length == 2
+                   ? arguments[i + 1]
+                   : arguments[i].substr(std::strlen(SessionManagerClient::kClientIdOption) + 1);
+    arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                    arguments.begin() + static_cast<std::ptrdiff_t>(i + length));
+  }
+  return clientId;
+}
 
 std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
   const CommandLine line = ReadCommandLine(argc, argv);

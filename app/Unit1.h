@@ -90,6 +90,9 @@ class TForm1 : public TMainForm {
 
   // The outer rectangle of the window, as the settings keep it.
   WindowPlacement& Placement() { return *placement_; }
+  // A save that nobody is there to answer (the periodic one, the session manager's
+  // checkpoint) reports its failure on standard error, never in a box.
+  void SaveQuietly();
 
   // Each command is a button and its tray item, enabled and disabled together.
   void SetWorkCommand(bool enabled);
@@ -129,8 +132,6 @@ class TForm1 : public TMainForm {
   // While work is counted the record is saved every few minutes, so that a killed program
   // or a power cut loses little of it.
   void SaveNowAndThen();
-  // A save that nobody asked for reports its failure on standard error, never in a box.
-  void SaveQuietly();
 
   WindowPlacement* placement_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "bus/BusProbe.h"
 #include "bus/BusService.h"
 #include "bus/SessionBus.h"
+#include "desktop/ProgramPath.h"
 #include "desktop/SessionManagerClient.h"
 #include "desktop/TerminationSignals.h"
 #include "store/RecordLock.h"
@@ -42,8 +43,10 @@ int main(int argc, char* argv[]) {
 
   QApplication qtApplication(argc, argv);
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
-  // -reverse, have been taken out, and what remains is the user's.
-  const std::vector<std::string> arguments(argv, argv + argc);
+  // -reverse, have been taken out, and so is the session manager's restart option: what
+  // remains is the user's.
+  std::vector<std::string> arguments(argv, argv + argc);
+  const std::string sessionClientId = TakeClientIdOption(arguments);
   // The desktop shows this name for the program: the notification area's title of its icon,
   // the class of its windows.
   QApplication::setApplicationName("Pacequill");
@@ -63,7 +66,16 @@ int main(int argc, char* argv[]) {
   Application->Initialize(arguments);
   Application->SetTitle(ProgramTitle);
   TerminationSignals terminationSignals([](int) { Application->EndSession(true); }, nullptr);
-  SessionManagerClient sessionManagerClient(sessionManager, arguments.front(), nullptr);
+  // A checkpoint saves as the periodic save does; once the program ends, its last save is
+  // the one that counts.
+  SessionManagerClient sessionManagerClient(
+      sessionManager, ProgramPath(), sessionClientId,
+      [] {
+        if (Form1 != nullptr && !Application->Terminated()) {
+          Form1->SaveQuietly();
+        }
+      },
+      nullptr);
   Application->CreateForm(Form1);
   ServeOnBus(bus, *Form1);
   Application->Run();

@@ -45,7 +45,8 @@ run -h
 # a mistake is told before anything starts, and nothing is written.
 export XDG_CONFIG_HOME=$scratch/config
 for line in --stauts --bogus '--status extra' '--help --version' '5 --show' '25 5 --' \
-  '-platform offscreen --bogus' '--platform offscreen --status'; do
+  '-platform offscreen --bogus' '--platform offscreen --status' '5 --sm-client-id' \
+  '--sm-client-id 1x --status'; do
   read -ra arguments <<<"$line"
   run "${arguments[@]}"
   ((STATUS == 2)) || fail "'$line' ended with $STATUS: $ERR"

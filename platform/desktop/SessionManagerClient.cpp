@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -109,9 +110,10 @@ std::string SessionManagerClient::HideAddressFromQt() {
 }
 
 SessionManagerClient::SessionManagerClient(const std::string& address, const std::string& program,
-                                           QObject* parent,
+                                           const std::string& previousId,
+                                           std::function<void()> saveState, QObject* parent,
                                            std::chrono::milliseconds shutdownSilence)
-    : QObject(parent) {
+    : QObject(parent), saveState_(std::move(saveState)) {
   shutdownSilence_.setSingleShot(true);
   shutdownSilence_.setInterval(shutdownSilence);
   connect(&shutdownSilence_, &QTimer::timeout, this, [this] { ShutdownEnded(); });
@@ -131,17 +133,23 @@ SessionManagerClient::SessionManagerClient(const std::string& address, const std
 
   std::vector<char> addressText(address.begin(), address.end());
   addressText.push_back('\0');
+  std::vector<char> previousIdText(previousId.begin(), previousId.end());
+  previousIdText.push_back('\0');
   char* clientId = nullptr;
   char error[256] = {};
-  SmcConn connection = SmcOpenConnection(addressText.data(), nullptr, SmProtoMajor, SmProtoMinor,
-                                         SmcSaveYourselfProcMask | SmcDieProcMask |
-                                             SmcSaveCompleteProcMask | SmcShutdownCancelledProcMask,
-                                         &callbacks, nullptr, &clientId, sizeof error, error);
-  std::free(clientId);
+  SmcConn connection =
+      SmcOpenConnection(addressText.data(), nullptr, SmProtoMajor, SmProtoMinor,
+                        SmcSaveYourselfProcMask | SmcDieProcMask | SmcSaveCompleteProcMask |
+                            SmcShutdownCancelledProcMask,
+                        &callbacks, previousId.empty() ? nullptr : previousIdText.data(), &clientId,
+                        sizeof error, error);
   if (connection == nullptr) {
     std::fprintf(stderr, "pacequill: no session manager at %s: %s\n", address.c_str(), error);
     return;
   }
+  clientId_ = clientId != nullptr ? clientId : "";
+  std::free(clientId);
+  greetingSaveDue_ = clientId_ != previousId;
   connection_ = connection;
   SetProperties(program);
   const int descriptor = IceConnectionNumber(SmcGetIceConnection(connection));
@@ -156,9 +164,9 @@ SessionManagerClient::~SessionManagerClient() {
 void SessionManagerClient::SetProperties(const std::string& program) {
   PropertyList properties;
   // The numbers and the total come back from the settings at the next start, so the
-  // program is started again with no arguments.
+  // program is started again with no numbers; a clone is another client, without the id.
   properties.Text(SmProgram, program);
-  properties.Texts(SmRestartCommand, {program});
+  properties.Texts(SmRestartCommand, {program, kClientIdOption, clientId_});
   properties.Texts(SmCloneCommand, {program});
   properties.Text(SmUserID, UserName());
   properties.Text(SmProcessID, std::to_string(::getpid()));
@@ -171,10 +179,15 @@ void SessionManagerClient::SaveYourself(bool shutdown) {
     shutdownUnderWay_ = true;
     Application->QueryEndSession();
   } else {
-    // A save that is no shutdown (a checkpoint) asks nothing of the program. One that comes
-    // while a shutdown was under way shows that the session went on.
+    // A save that is no shutdown (a checkpoint) saves the program's state, so that the
+    // session can be restored as it is now. One that comes while a shutdown was under way
+    // shows that the session went on.
     ShutdownEnded();
+    if (!greetingSaveDue_ && saveState_) {
+      saveState_();
+    }
   }
+  greetingSaveDue_ = false;
   // The answer is always yes: the program never holds up the end of a session.
   SmcSaveYourselfDone(Connection(connection_), True);
   if (shutdownUnderWay_) {

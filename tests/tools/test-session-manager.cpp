@@ -18,9 +18,12 @@
 //                               has already answered when another program cancels the logout
 //   nothing                     not a word
 //
-// Events: "registered", "property <name> <type> <value>..." for each property a client sets,
-// "save-yourself-done <success>", "closed". A value is shown byte for byte: a byte that is no
-// printable ASCII, or is a space or a backslash, as \xNN; a CARD8 value as its number.
+// Events: "registered <client id>", "refused <previous id>" when a client asks for an id that
+// this manager never gave (the client may then register anew), "property <name> <type>
+// <value>..." for each property a client sets, "save-yourself-done <success>", "closed". A
+// value or an id is shown byte for byte: a byte that is no printable ASCII, or is a space or a
+// backslash, as \xNN; a CARD8 value as its number. Only a new client gets the first save that
+// the protocol asks for; one that comes back with its id does not.
 #include <poll.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,7 @@ struct Client {
 };
 
 std::vector<Client> clients;
+std::set<std::string> givenIds;
 int nextClientNumber = 1;
 std::string cancelSays = "shutdown-cancelled";
 
@@ -55,32 +60,10 @@ Bool AcceptAnyHost(char*) {
   return True;
 }
 
-Status RegisterClient(SmsConn sms, SmPointer, char* previousId) {
-  std::string id = previousId != nullptr ? previousId : "";
-  if (id.empty()) {
-    char* generated = SmsGenerateClientID(sms);
-    id = generated != nullptr ? generated : "1test" + std::to_string(nextClientNumber++);
-    std::free(generated);
-  }
-  std::free(previousId);
-  std::vector<char> text(id.begin(), id.end());
-  text.push_back('\0');
-  SmsRegisterClientReply(sms, text.data());
-  Say("registered");
-  // A new client saves once, as the protocol asks.
-  SmsSaveYourself(sms, SmSaveLocal, False, SmInteractStyleNone, False);
-  return 1;
-}
-
-void SaveYourselfDone(SmsConn, SmPointer, Bool success) {
-  Say("save-yourself-done " + std::to_string(success ? 1 : 0));
-}
-
-std::string Shown(const SmPropValue& value) {
+std::string Shown(const char* value, int length) {
   std::string shown;
-  const auto* bytes = static_cast<const unsigned char*>(value.value);
-  for (int i = 0; i < value.length; ++i) {
-    const unsigned char byte = bytes[i];
+  for (int i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(value[i]);
     if (byte > ' ' && byte < 0x7f && byte != '\\') {
       shown += static_cast<char>(byte);
     } else {
@@ -90,6 +73,39 @@ std::string Shown(const SmPropValue& value) {
     }
   }
   return shown;
+}
+
+std::string Shown(const std::string& value) {
+  return Shown(value.data(), static_cast<int>(value.size()));
+}
+
+Status RegisterClient(SmsConn sms, SmPointer, char* previousId) {
+  const std::string previous = previousId != nullptr ? previousId : "";
+  std::free(previousId);
+  if (!previous.empty() && givenIds.count(previous) == 0) {
+    Say("refused " + Shown(previous));
+    return 0;
+  }
+  std::string id = previous;
+  if (id.empty()) {
+    char* generated = SmsGenerateClientID(sms);
+    id = generated != nullptr ? generated : "1test" + std::to_string(nextClientNumber++);
+    std::free(generated);
+    givenIds.insert(id);
+  }
+  std::vector<char> text(id.begin(), id.end());
+  text.push_back('\0');
+  SmsRegisterClientReply(sms, text.data());
+  Say("registered " + Shown(id));
+  if (previous.empty()) {
+    // A new client saves once, as the protocol asks.
+    SmsSaveYourself(sms, SmSaveLocal, False, SmInteractStyleNone, False);
+  }
+  return 1;
+}
+
+void SaveYourselfDone(SmsConn, SmPointer, Bool success) {
+  Say("save-yourself-done " + std::to_string(success ? 1 : 0));
 }
 
 void SetProperties(SmsConn, SmPointer, int count, SmProp** properties) {
@@ -102,7 +118,7 @@ void SetProperties(SmsConn, SmPointer, int count, SmProp** properties) {
       if (std::strcmp(property.type, SmCARD8) == 0 && value.length == 1) {
         line += std::to_string(*static_cast<const unsigned char*>(value.value));
       } else {
-        line += Shown(value);
+        line += Shown(static_cast<const char*>(value.value), value.length);
       }
     }
     Say(line);
