@@ -10,10 +10,25 @@
 
 namespace {
 
-// The variable's value when it is a full path; relative ones are to be ignored.
-const char* FullPathVariable(const char* name) {
+// A full path without control characters. A relative path, or one with a newline in it
+// (pasted by mistake, say), would make folders of a name that nobody meant.
+bool UsableFolder(const char* path) {
+  if (path == nullptr || path[0] != '/') {
+    return false;
+  }
+  for (const char* at = path; *at != '\0'; ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte < 0x20 || byte == 0x7f) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The variable's value when it names a usable folder; others are to be ignored.
+const char* FolderVariable(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && value[0] == '/' ? value : nullptr;
+  return UsableFolder(value) ? value : nullptr;
 }
 
 std::string PasswordDatabaseHome() {
@@ -24,7 +39,7 @@ std::string PasswordDatabaseHome() {
          buffer.size() < (1u << 20)) {
     buffer.resize(buffer.size() * 2);
   }
-  if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
+  if (found == nullptr || !UsableFolder(found->pw_dir)) {
     return {};
   }
   return found->pw_dir;
@@ -45,18 +60,18 @@ std::string BelowHome(const char* below) {
 }  // namespace
 
 std::string HomeFolder() {
-  if (const char* home = FullPathVariable("HOME")) {
+  if (const char* home = FolderVariable("HOME")) {
     return home;
   }
   return PasswordDatabaseHome();
 }
 
 std::string ConfigHome() {
-  const char* configHome = FullPathVariable("XDG_CONFIG_HOME");
+  const char* configHome = FolderVariable("XDG_CONFIG_HOME");
   return configHome != nullptr ? configHome : BelowHome("/.config");
 }
 
 std::string DataHome() {
-  const char* dataHome = FullPathVariable("XDG_DATA_HOME");
+  const char* dataHome = FolderVariable("XDG_DATA_HOME");
   return dataHome != nullptr ? dataHome : BelowHome("/.local/share");
 }

@@ -8,12 +8,15 @@
 // whose name is not UTF-8 is still found. Empty when there is no such folder: nothing is
 // then read from or written to any other place in its stead.
 
-// $HOME when it names a folder by its full path; otherwise (unset, empty or relative) the
-// home folder that the password database gives the user.
+// A value is usable when it is a full path without control characters (a newline, a tab);
+// others are ignored, as if unset.
+
+// $HOME when it is usable; otherwise the home folder that the password database gives the
+// user.
 std::string HomeFolder();
 
-// $XDG_CONFIG_HOME when it is a full path, else ~/.config.
+// $XDG_CONFIG_HOME when it is usable, else ~/.config.
 std::string ConfigHome();
 
-// $XDG_DATA_HOME when it is a full path, else ~/.local/share.
+// $XDG_DATA_HOME when it is usable, else ~/.local/share.
 std::string DataHome();

@@ -49,6 +49,17 @@ TEST(UserFoldersTest, TheRecordAndTheUsersSoundsAreInTheHomeFolderOrWhereXdgSays
        "",
        home + "/.config",
        home + "/.local/share"},
+      {"XDG folders with a newline", "/home/ann", "/cfg\n", "/data\n/x", "/home/ann/.config",
+       "/home/ann/.local/share"},
+      {"XDG folders with a tab or a delete", "/home/ann", "/c\tfg", "/data\x7f",
+       "/home/ann/.config", "/home/ann/.local/share"},
+      {"HOME with a newline", "/home/ann\n", {}, {}, home + "/.config", home + "/.local/share"},
+      {"HOME with an escape",
+       "/home/\x1b[1mann",
+       {},
+       {},
+       home + "/.config",
+       home + "/.local/share"},
   };
   for (const Case& c : cases) {
     ScopedEnvironment environment;
