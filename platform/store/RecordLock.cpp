@@ -14,6 +14,8 @@
 
 namespace {
 
+RecordLock* current = nullptr;
+
 // Reading is all a lock needs, so a lock file that its owner made read-only still works. A
 // link is followed, so every copy locks the one file it leads to; a pipe does not block.
 int OpenExisting(const std::string& path) {
@@ -31,25 +33,135 @@ bool TakesNewFiles(const std::string& folder) {
   return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+enum class Locking { Locked, HeldElsewhere, Unsupported };
+
+Locking LockExclusively(int descriptor) {
+  int locked = 0;
+  do {
+    locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) {
+    return Locking::Locked;
+  }
+  return errno == EWOULDBLOCK ? Locking::HeldElsewhere : Locking::Unsupported;
+}
+
+// Whether the path, its links followed, still names the file that is open.
+bool NamesOpenFile(const std::string& path, int descriptor) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+void Close(int& descriptor) {
+  if (descriptor >= 0) {
+    ::close(descriptor);
+    descriptor = -1;
+  }
+}
+
 }  // namespace
 
 RecordLock::RecordLock(const std::string& recordPath)
-    : recordPath_(recordPath), lockPath_(recordPath.empty() ? "" : recordPath + ".lock") {}
+    : recordPath_(recordPath),
+      lockPath_(recordPath.empty() ? "" : recordPath + ".lock"),
+      folderPath_(recordPath.empty() ? "" : FolderOf(lockPath_)) {}
 
 RecordLock::~RecordLock() {
   // The file stays: removing it would let a copy that has just opened it lock a file that
   // the next copy no longer finds.
-  if (descriptor_ >= 0) {
-    ::close(descriptor_);
+  Release();
+  if (current == this) {
+    current = nullptr;
   }
 }
 
+RecordLock* RecordLock::Current() {
+  return current;
+}
+
+std::string RecordLock::Refusal() const {
+  return reason_ + "; this one ends without touching it";
+}
+
 bool RecordLock::Take() {
+  reason_.clear();
   if (lockPath_.empty()) {
     return true;  // no home folder: no record is read or written anywhere
   }
-  const std::string folder = FolderOf(lockPath_);
-  MakeOwnerOnlyFolder(folder);
+  MakeOwnerOnlyFolder(folderPath_);
+  if (folderDescriptor_ < 0 && !LockFolder()) {
+    Release();
+    return RefuseAsInUse();
+  }
+  // The lock file can be replaced between its opening and its locking: what is locked must
+  // be what the path names once it is locked.
+  FileLocking file = fileDescriptor_ >= 0 ? FileLocking::Locked : LockFile();
+  if (file == FileLocking::Locked && !NamesOpenFile(lockPath_, fileDescriptor_)) {
+    Close(fileDescriptor_);
+    file = LockFile();
+    if (file == FileLocking::Locked && !NamesOpenFile(lockPath_, fileDescriptor_)) {
+      Close(fileDescriptor_);
+      Refuse("it is being replaced");
+      file = FileLocking::Refused;
+    }
+  }
+  if (file == FileLocking::Refused || file == FileLocking::NoneCanBeMade) {
+    // Where no lock file can be made, no copy can save the record either: none is kept away.
+    Release();
+  }
+  if (Holds()) {
+    heldOnce_ = true;
+    if (current == nullptr) {
+      current = this;
+    }
+  }
+  return file != FileLocking::Refused;
+}
+
+bool RecordLock::Confirm() {
+  if (!heldOnce_) {
+    return true;
+  }
+  const bool folderKept = folderDescriptor_ < 0 || NamesOpenFile(folderPath_, folderDescriptor_);
+  const bool fileKept = fileDescriptor_ < 0 || NamesOpenFile(lockPath_, fileDescriptor_);
+  if (Holds() && folderKept && fileKept) {
+    return true;
+  }
+  // What still holds is kept while the rest is taken again, so that no other copy can come
+  // between.
+  if (!folderKept) {
+    Close(folderDescriptor_);
+  }
+  if (!fileKept) {
+    Close(fileDescriptor_);
+  }
+  return Take();
+}
+
+// A folder that a plain rm cannot take away while this copy runs. Where the folder cannot be
+// opened or its file system locks no folders, the lock file guards alone. False when another
+// copy holds it.
+bool RecordLock::LockFolder() {
+  folderDescriptor_ = ::open(folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderDescriptor_ < 0) {
+    return true;
+  }
+  switch (LockExclusively(folderDescriptor_)) {
+    case Locking::Locked:
+      return true;
+    case Locking::HeldElsewhere:
+      Close(folderDescriptor_);
+      return false;
+    case Locking::Unsupported:
+      Close(folderDescriptor_);
+      return true;
+  }
+  return true;
+}
+
+RecordLock::FileLocking RecordLock::LockFile() {
   int descriptor = OpenExisting(lockPath_);
   if (descriptor < 0 && errno == ENOENT) {
     descriptor = OpenNew(lockPath_);
@@ -59,41 +171,51 @@ bool RecordLock::Take() {
   }
   if (descriptor < 0) {
     const int error = errno;
-    if (!TakesNewFiles(folder)) {
-      return true;  // then no copy can save the record either
+    if (!TakesNewFiles(folderPath_)) {
+      return FileLocking::NoneCanBeMade;
     }
     // Missing after all, where a file could be made: a link that leads nowhere.
-    return Refuse(error == ENOENT ? "it is a link that leads nowhere" : std::strerror(error));
+    Refuse(error == ENOENT ? "it is a link that leads nowhere" : std::strerror(error));
+    return FileLocking::Refused;
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    return Refuse("it is not a regular file");
+    Refuse("it is not a regular file");
+    return FileLocking::Refused;
   }
-  int locked = 0;
-  do {
-    locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const int error = errno;
-    ::close(descriptor);
-    if (error == EWOULDBLOCK) {
-      refusal_ = "another running Pacequill uses the settings file " + recordPath_ + " (it holds " +
-                 lockPath_ + "); this one ends without touching it";
-      return false;
-    }
-    // A file system without locks guards nothing, here or in any other copy.
-    std::fprintf(stderr, "pacequill: %s cannot be locked (%s); a second copy is not noticed\n",
-                 lockPath_.c_str(), std::strerror(error));
-    return true;
+  switch (LockExclusively(descriptor)) {
+    case Locking::Locked:
+      fileDescriptor_ = descriptor;
+      return FileLocking::Locked;
+    case Locking::HeldElsewhere:
+      ::close(descriptor);
+      RefuseAsInUse();
+      return FileLocking::Refused;
+    case Locking::Unsupported:
+      break;
   }
-  descriptor_ = descriptor;
-  return true;
+  const int error = errno;
+  ::close(descriptor);
+  // A file system without locks guards nothing, here or in any other copy.
+  std::fprintf(stderr, "pacequill: %s cannot be locked (%s); a second copy is not noticed\n",
+               lockPath_.c_str(), std::strerror(error));
+  return FileLocking::Unsupported;
+}
+
+void RecordLock::Release() {
+  Close(fileDescriptor_);
+  Close(folderDescriptor_);
+}
+
+bool RecordLock::RefuseAsInUse() {
+  reason_ = "another running Pacequill uses the settings file " + recordPath_ + " (it holds " +
+            lockPath_ + ")";
+  return false;
 }
 
 bool RecordLock::Refuse(const std::string& why) {
-  refusal_ = "the lock " + lockPath_ + " cannot be taken (" + why +
-             "), and without it another copy could overwrite the settings file " + recordPath_ +
-             "; this one ends without touching it";
+  reason_ = "the lock " + lockPath_ + " cannot be taken (" + why +
+            "), and without it another copy could overwrite the settings file " + recordPath_;
   return false;
 }

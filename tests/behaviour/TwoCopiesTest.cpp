@@ -15,6 +15,7 @@
 #include <QThread>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -141,10 +142,10 @@ TEST_F(TwoCopiesTest, ASecondCopyEndsWithStatus3BeforeItReadsOrWritesTheRecord) 
   EXPECT_NE(told.find("pacequill: another running Pacequill uses the settings file " + record),
             std::string::npos)
       << told;
-  // Only the lock file was looked at, by opening it.
+  // Only the folder and the lock file were looked at, by opening them.
   for (const FolderWatch::Event& event : watch.Events(200)) {
-    EXPECT_TRUE(event.name == "user.reg.lock" &&
-                (event.mask & ~(IN_OPEN | IN_CLOSE_NOWRITE | IN_ACCESS)) == 0)
+    EXPECT_TRUE((event.name == "user.reg.lock" || event.name.empty()) &&
+                (event.mask & ~(IN_OPEN | IN_CLOSE_NOWRITE | IN_ACCESS | IN_ISDIR)) == 0)
         << event.name << " " << std::hex << event.mask;
   }
 
@@ -158,6 +159,46 @@ TEST_F(TwoCopiesTest, ASecondCopyEndsWithStatus3BeforeItReadsOrWritesTheRecord) 
     EXPECT_NE(saved.find(value), std::string::npos) << value << saved;
   }
   EXPECT_FALSE(Locked(record + ".lock"));
+}
+
+// The lock file removed, or replaced by a link to another file, while the first copy runs.
+TEST_F(TwoCopiesTest, ASecondCopyIsKeptAwayWhenTheLockFileIsRemovedOrReplaced) {
+  const std::string lock = Folder() + "/user.reg.lock";
+  const std::string elsewhere = config_.path().toStdString() + "/elsewhere.lock";
+  struct Case {
+    const char* what;
+    std::function<void()> sidestep;
+  };
+  for (const Case& c : {Case{"removed", [&] { ::unlink(lock.c_str()); }},
+                        Case{"a link to another file", [&] {
+                               ::unlink(lock.c_str());
+                               std::ofstream(elsewhere) << "";
+                               ::symlink(elsewhere.c_str(), lock.c_str());
+                             }}}) {
+    QProcess first;
+    first.setProcessEnvironment(Environment(runtimeOne_));
+    first.start(PACEQUILL_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    for (int wait = 0; wait < 600 && !Locked(lock); ++wait) {
+      QThread::msleep(50);
+    }
+    ASSERT_TRUE(Locked(lock)) << c.what << first.readAllStandardError().toStdString();
+    c.sidestep();
+
+    QProcess second;
+    second.setProcessEnvironment(Environment(runtimeTwo_));
+    second.start(PACEQUILL_PROGRAM, {});
+    const bool ended = second.waitForFinished(15000);
+    if (!ended) {
+      second.kill();
+      second.waitForFinished(10000);
+    }
+    EXPECT_TRUE(ended) << c.what << ": a second copy runs";
+    EXPECT_EQ(second.exitCode(), 3) << c.what;
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    ::unlink(lock.c_str());
+  }
 }
 
 }  // namespace

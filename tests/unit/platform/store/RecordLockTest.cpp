@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -55,6 +56,64 @@ TEST_F(RecordLockTest, TheFirstCopyHoldsTheLockUntilItEndsAndASecondIsToldWhy) {
   RecordLock third(Record());
   EXPECT_TRUE(third.Take());
   EXPECT_TRUE(third.Holds());
+}
+
+// A user or a program that removes or replaces the lock file while a copy runs, or moves the
+// settings folder away.
+TEST_F(RecordLockTest, TheLockHoldsWhenItsFileIsRemovedOrReplacedAndIsTakenAgainBeforeASave) {
+  const std::string elsewhere = folder_.path().toStdString() + "/elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> sidestep;
+    bool secondRuns;  // a second copy may take the record then, and the first may not save
+  };
+  const Case cases[] = {
+      {"the lock file removed", [&] { unlink(Lock().c_str()); }, false},
+      {"the lock file replaced by a link to another file",
+       [&] {
+         unlink(Lock().c_str());
+         std::ofstream(elsewhere + "/other.lock") << "";
+         symlink((elsewhere + "/other.lock").c_str(), Lock().c_str());
+       },
+       false},
+      {"the lock file replaced by another file",
+       [&] {
+         std::ofstream(elsewhere + "/other.lock") << "";
+         rename((elsewhere + "/other.lock").c_str(), Lock().c_str());
+       },
+       false},
+      {"the settings folder moved away",
+       [&] { rename(Folder().c_str(), (elsewhere + "/moved").c_str()); }, true},
+  };
+  for (const Case& c : cases) {
+    QDir(QString::fromStdString(Folder())).removeRecursively();
+    QDir(QString::fromStdString(elsewhere)).removeRecursively();
+    QDir().mkpath(QString::fromStdString(elsewhere));
+    RecordLock first(Record());
+    ASSERT_TRUE(first.Take()) << c.what;
+    EXPECT_EQ(RecordLock::Current(), &first);
+    // An older copy of the program locks the lock file alone.
+    const int olderCopy = open(Lock().c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(flock(olderCopy, LOCK_EX | LOCK_NB), 0) << c.what;
+    close(olderCopy);
+
+    c.sidestep();
+    auto second = std::make_unique<RecordLock>(Record());
+    EXPECT_EQ(second->Take(), c.secondRuns) << c.what << ": " << second->Refusal();
+    EXPECT_EQ(first.Confirm(), !c.secondRuns) << c.what;
+    if (c.secondRuns) {
+      EXPECT_EQ(first.Reason(), "another running Pacequill uses the settings file " + Record() +
+                                    " (it holds " + Lock() + ")");
+      second.reset();
+      EXPECT_TRUE(first.Confirm()) << c.what << ": once the other copy has ended";
+    }
+    // Held again where the paths lead now, against a copy that starts only now.
+    EXPECT_TRUE(first.Holds()) << c.what;
+    EXPECT_FALSE(RecordLock(Record()).Take()) << c.what;
+    struct stat lockFile {};
+    EXPECT_EQ(stat(Lock().c_str(), &lockFile), 0) << c.what;
+  }
+  EXPECT_EQ(RecordLock::Current(), nullptr);
 }
 
 TEST_F(RecordLockTest, WhatLiesAtTheLocksPathIsLockedOrNamedAndLeftAsItWas) {
