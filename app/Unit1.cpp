@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Conversion.h"
+#include "EnteredNumbers.h"
 #include "SessionState.h"
 #include "SettingsRecord.h"
 #include "widgets/MessageBoxes.h"
@@ -83,7 +84,7 @@ void TForm1::FormDestroy() {
   if (Application->EndsUnattended()) {
     SaveQuietly();
   } else {
-    SaveSettingsRecord(SettingsRecordControls());
+    SaveSettingsRecord(Placement());
   }
 }
 
@@ -100,7 +101,7 @@ void TForm1::FormProcessEnds() {
 
 void TForm1::SaveQuietly() {
   try {
-    SaveSettingsRecord(SettingsRecordControls(), SaveReporting::Quietly);
+    SaveSettingsRecord(Placement(), SaveReporting::Quietly);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "pacequill: the settings could not be saved: %s\n", error.what());
   }
@@ -139,9 +140,9 @@ void TForm1::TakeCommandLine() {
 }
 
 void TForm1::ApplyEnteredNumbers() {
-  Session.WorkMinutes = StrToInt(Edit1->Text());
-  Session.BreakMinutes = StrToInt(Edit2->Text());
-  Session.RepeatCount = StrToInt(Edit3->Text());
+  Session.WorkMinutes = EnteredNumber(Edit1->Text());
+  Session.BreakMinutes = EnteredNumber(Edit2->Text());
+  Session.RepeatCount = EnteredNumber(Edit3->Text());
 }
 
 void TForm1::btnApplyClick() {

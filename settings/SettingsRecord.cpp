@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Conversion.h"
+#include "EnteredNumbers.h"
 #include "Exceptions.h"
 #include "SessionState.h"
 #include "desktop/WindowPlacement.h"
@@ -40,16 +41,6 @@ std::optional<int32_t> AsNumber(const std::string& text) {
   try {
     return StrToInt(text);
   } catch (const EConvertError&) {
-    return std::nullopt;
-  }
-}
-
-// The stored number of a text value, if it holds one.
-std::optional<int32_t> StoredNumber(const TRegistry& registry, const char* name) {
-  try {
-    const std::string text = registry.ReadString(name);
-    return text.empty() ? std::nullopt : AsNumber(text);
-  } catch (const ERegistryException&) {
     return std::nullopt;
   }
 }
@@ -88,14 +79,47 @@ void TellOfSetAsideFile(const TRegistry& registry, const std::string& consequenc
   }
 }
 
-// A box text that is not a number never replaces a stored number: the next start would
-// fail on it.
-void WriteBoxText(TRegistry& registry, const char* name, const TEdit& box) {
-  const std::string text = box.Text();
-  if (!AsNumber(text) && StoredNumber(registry, name)) {
-    return;
+// A stored number that the box would not apply is left out, so that the start goes on with
+// the box's default, and why is noted. The empty text and "0" are loaded, for the box's
+// change rule to make them 1.
+void LoadNumber(const TRegistry& registry, const char* name, TEdit& box,
+                std::vector<std::string>& leftOut) {
+  const std::string text = registry.ReadString(name);
+  if (!text.empty() && text != "0") {
+    try {
+      EnteredNumber(text);
+    } catch (const EConvertError& error) {
+      leftOut.push_back(std::string(name) + ": " + error.what());
+      return;
+    }
   }
-  registry.WriteString(name, text);
+  box.SetText(text);
+}
+
+// The file is kept aside before the save replaces the numbers that it held.
+void TellOfNumbersLeftOut(const TRegistry& registry, const std::vector<std::string>& reasons) {
+  const bool one = reasons.size() == 1;
+  std::string notice = "The settings file " + registry.FilePath() + " holds " +
+                       (one ? "a number" : "numbers") + " that Pacequill does not take (";
+  for (size_t i = 0; i < reasons.size(); ++i) {
+    notice += (i == 0 ? "" : "; ") + reasons[i];
+  }
+  notice += "). ";
+  if (const std::optional<std::string> aside = registry.KeepCopyAside()) {
+    notice += "It has been kept as " + *aside + ", and the ";
+  } else {
+    notice += "The ";
+  }
+  notice += one ? "default is used in its place." : "defaults are used in their place.";
+  ShowErrorBox(notice);
+}
+
+// A number of this run that was never applied (none is until start-up applies the boxes)
+// leaves the stored one as it is.
+void WriteAppliedNumber(TRegistry& registry, const char* name, int32_t applied) {
+  if (applied >= kLeastEnteredNumber && applied <= kGreatestEnteredNumber) {
+    registry.WriteString(name, std::to_string(applied));
+  }
 }
 
 }  // namespace
@@ -104,6 +128,7 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
   Session.UntakenTotalWork = 0;
   TRegistry registry = UserRecord();
   std::exception_ptr readError;
+  std::vector<std::string> leftOut;
   if (registry.OpenKey(kKey, false)) {
     WindowPlacement& window = controls.placement;
     try {
@@ -113,22 +138,24 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
       ApplyRegInteger(registry, "Height", window, &WindowPlacement::SetHeight);
       Session.FirstRunText = registry.ReadString("FirstRun");
       Session.TotalWorkText = registry.ReadString("TotalWork");
-      controls.work.SetText(registry.ReadString("Work"));
-      controls.breaks.SetText(registry.ReadString("Break"));
-      controls.repeats.SetText(registry.ReadString("Repeat"));
+      LoadNumber(registry, "Work", controls.work, leftOut);
+      LoadNumber(registry, "Break", controls.breaks, leftOut);
+      LoadNumber(registry, "Repeat", controls.repeats, leftOut);
     } catch (const ERegistryException&) {
       readError = std::current_exception();
     }
     window.KeepTitleBarReachable();
     NoteStoredTotal(registry);
+    if (!leftOut.empty()) {
+      TellOfNumbersLeftOut(registry, leftOut);
+    }
     registry.CloseKey();
   }
   TellOfSetAsideFile(registry, "and Pacequill starts as on its first run.");
   return readError;
 }
 
-void SaveSettingsRecord(const SettingsControls& controls, SaveReporting reporting) {
-  WindowPlacement& window = controls.placement;
+void SaveSettingsRecord(WindowPlacement& window, SaveReporting reporting) {
   const QRect normal = window.NormalRect();
   Session.TotalWorkText = std::to_string(Session.TotalWorkToSave());
   TRegistry registry = UserRecord();
@@ -158,9 +185,9 @@ void SaveSettingsRecord(const SettingsControls& controls, SaveReporting reportin
   registry.WriteInteger("Width", normal.width());
   registry.WriteInteger("Height", normal.height());
   registry.WriteString("TotalWork", Session.TotalWorkText);
-  WriteBoxText(registry, "Work", controls.work);
-  WriteBoxText(registry, "Break", controls.breaks);
-  WriteBoxText(registry, "Repeat", controls.repeats);
+  WriteAppliedNumber(registry, "Work", Session.WorkMinutes);
+  WriteAppliedNumber(registry, "Break", Session.BreakMinutes);
+  WriteAppliedNumber(registry, "Repeat", Session.RepeatCount);
   registry.WriteString("FirstRun", "no");
   registry.CloseKey();
 }

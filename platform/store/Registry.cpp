@@ -117,10 +117,14 @@ TRegistry::FileState TRegistry::SetAside() {
   return FileState::Missing;
 }
 
-bool TRegistry::KeepCopyAside() const {
+std::optional<std::string> TRegistry::KeepCopyAside() const {
   std::string bytes;
-  return ReadRegularFile(filePath_, kFileSizeLimit, bytes) == RegularFileRead::Read &&
-         ReplaceFileContents(AsideName(), bytes, S_IRUSR | S_IWUSR);
+  const std::string aside = AsideName();
+  if (ReadRegularFile(filePath_, kFileSizeLimit, bytes) != RegularFileRead::Read ||
+      !ReplaceFileContents(aside, bytes, S_IRUSR | S_IWUSR)) {
+    return std::nullopt;
+  }
+  return aside;
 }
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {

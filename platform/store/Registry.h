@@ -58,8 +58,8 @@ class TRegistry {
   void WriteString(const std::string& name, const std::string& value);
 
   // Keeps a copy of the file as it is under another name, for the user to look at; the
-  // file itself stays. False when no copy could be made.
-  bool KeepCopyAside() const;
+  // file itself stays. Returns that name; none when no copy could be made.
+  std::optional<std::string> KeepCopyAside() const;
 
   // Set when the file could not be read as a record (damaged, or larger than the limit): it
   // was kept aside under this name and the registry was read as empty.

@@ -158,10 +158,8 @@ TEST_F(CountdownTest, APromptClosedOtherwiseLeavesThePeriodsEnd) {
   EXPECT_EQ(CommandsOf(*Form1), kOnlyBreak);
 }
 
-class RepeatCountTest : public CountdownTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(RepeatCountTest, OneOrNoRepeatEndsTheFirstPeriodAllDone) {
-  Start({"1", "1", GetParam()});
+TEST_F(CountdownTest, OneRepeatEndsTheFirstPeriodAllDone) {
+  Start({"1", "1", "1"});
   std::string statusWordWhilePlaying;
   sounds.onPlay = [&](const std::string&) { statusWordWhilePlaying = StatusWordOf(*Form1); };
   answers().Press<TAllDone>("OK");
@@ -171,32 +169,6 @@ TEST_P(RepeatCountTest, OneOrNoRepeatEndsTheFirstPeriodAllDone) {
   EXPECT_EQ(statusWordWhilePlaying, "Ready") << "the status word changes before this sound";
   EXPECT_EQ(Session.SessionsDone, 0);
   EXPECT_EQ(CommandsOf(*Form1), kOnlyWork);
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, RepeatCountTest, ::testing::Values("1", "00"));
-
-TEST_F(CountdownTest, ZeroMinutesCountBelowZeroUntilAnotherCommandEndsThem) {
-  Start({"00", "00", "3"});
-  Form1->btnWork->click();
-  EXPECT_EQ(Ticks(Form1->TimerWork, 3), 3);
-  EXPECT_EQ(Form1->Label5->Caption(), "00:00:-03");
-  EXPECT_EQ(Title(), "00:00:-03 - Working - Pacequill");
-  EXPECT_EQ(Session.TotalWorkSeconds, 3);
-  Ticks(Form1->TimerWork, 58);
-  EXPECT_EQ(Form1->Label5->Caption(), "00:-01:-01");
-  EXPECT_TRUE(sounds.played.empty());
-
-  Form1->btnPause->click();
-  EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
-  Form1->btnPause->click();
-
-  Form1->TimerWork->SetEnabled(false);  // a zero break is reached through the Break command
-  Form1->btnBreak->Click();
-  EXPECT_EQ(Ticks(Form1->TimerBreak, 2), 2);
-  EXPECT_EQ(Form1->Label5->Caption(), "00:00:-02");
-  Form1->btnWork->click();
-  EXPECT_FALSE(Form1->TimerBreak->Enabled());
-  EXPECT_TRUE(Form1->TimerWork->Enabled());
 }
 
 TEST_F(CountdownTest, TheWorkCommandEndsABreakAndStartsTheNextSession) {

@@ -116,27 +116,17 @@ TEST_P(LongerBreakTest, GivesHalfABreakMoreAndCanBeChosenAgain) {
     Tick(Form1->TimerBreak);
     EXPECT_EQ(Form1->Label5->Caption(), c.firstTick);
     EXPECT_EQ(Title(), std::string(c.firstTick) + " - Taking a Break - Pacequill");
-    if (c.seconds == 0) {
-      break;
-    }
     if (round == 1) {
       answers().Press<TWorkTime>("Longer Break");
       EXPECT_EQ(Ticks(Form1->TimerBreak, c.seconds - 1), c.seconds - 1);
     }
-  }
-  if (c.seconds == 0) {
-    EXPECT_EQ(Ticks(Form1->TimerBreak, 5), 5) << "a break of no minutes does not end by itself";
-    Form1->btnWork->click();
-    EXPECT_FALSE(Form1->TimerBreak->Enabled());
-    EXPECT_TRUE(Form1->TimerWork->Enabled());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(BreakMinutes, LongerBreakTest,
                          ::testing::Values(LongerBreakCase{"1", 30, "00:00:29"},
                                            LongerBreakCase{"2", 60, "00:00:59"},
-                                           LongerBreakCase{"3", 90, "00:01:29"},
-                                           LongerBreakCase{"00", 0, "00:00:-01"}));
+                                           LongerBreakCase{"3", 90, "00:01:29"}));
 
 // The tray menu stays usable while a prompt waits. A period it starts then gives way to the
 // prompt's choice, so that no two period timers ever run.

@@ -165,12 +165,12 @@ class RandomDriver {
     // Apply during a running cycle shows "Ready" over the running period by design; only
     // the ready state applies numbers here.
     if (Form1->Edit1->isEnabled()) {
-      static const char* const kTexts[] = {"",  "0",  "00",    "1",         "2",
-                                           "3", "25", "35791", "2147483647"};
+      static const char* const kTexts[] = {"",  "0",  "00",   "1",     "2",
+                                           "3", "25", "9999", "35791", "2147483647"};
       TEdit* const boxes[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
       const int number = std::uniform_int_distribution<int>(0, 2)(random_);
       TEdit* box = boxes[number];
-      const std::string text = kTexts[std::uniform_int_distribution<int>(0, 8)(random_)];
+      const std::string text = kTexts[std::uniform_int_distribution<int>(0, 9)(random_)];
       actions.push_back({"type \"" + text + "\" into box " + std::to_string(number + 1),
                          [box, text] { box->SetText(text); }});
       if (Form1->btnApply->isEnabled()) {
@@ -595,12 +595,12 @@ class RandomSequencesTest : public BehaviourTest {
 
 TEST_F(RandomSequencesTest, TheWholeStateHoldsTogetherAfterEveryStep) {
   answers().StandAside();
-  const char* const work[] = {"1", "1", "2", "00", "3", "35791"};
-  const char* const breaks[] = {"1", "00", "2", "1", "7"};
-  const char* const repeats[] = {"1", "2", "3", "5", "00", "1000"};
+  const char* const work[] = {"1", "1", "2", "3", "9999"};
+  const char* const breaks[] = {"1", "2", "1", "7", "9999"};
+  const char* const repeats[] = {"1", "2", "3", "5", "9999", "1000"};
   Reached reached;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    Start({work[seed % 6], breaks[seed % 5], repeats[seed % 7 % 6]});
+    Start({work[seed % 5], breaks[seed % 7 % 5], repeats[seed % 6]});
     const std::optional<std::string> failure = RandomDriver(seed, 400, opener, reached).Run();
     if (failure) {
       ADD_FAILURE() << "seed " << seed << ": " << *failure;

@@ -42,10 +42,6 @@ class SettingsRecordTest : public BehaviourTest {
     QFile file(QString::fromStdString(SettingsFile()).section('/', 0, -2) + "/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
   }
-
-  static SettingsControls Controls() {
-    return {Form1->Placement(), *Form1->Edit1, *Form1->Edit2, *Form1->Edit3};
-  }
 };
 
 TEST_F(SettingsRecordTest, AFirstRunOpensAtTheMinimumSizeAndSavesAllNineValues) {
@@ -230,7 +226,7 @@ TEST_P(UntakenTotalTest, AStoredTotalThatTheStartCouldNotTakeInIsKeptAndAddedTo)
   Form1->btnWork->click();
   Ticks(Form1->TimerWork, 3);
   // A save during the run, as a quiet save while work is counted, changes nothing.
-  SaveSettingsRecord(Controls());
+  SaveSettingsRecord(Form1->Placement());
   EXPECT_TRUE(Saved("\"TotalWork\"=\"3728\"")) << ReadSettingsFile();
   Ticks(Form1->TimerWork, 2);
   Exit();
@@ -245,11 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UntakenTotalCase{"a long Width", "\"Width\"=hex(4):01,02,03,04,05\n",
                                        "Failed to get data for 'Width'."},
                       UntakenTotalCase{"a number FirstRun", "\"FirstRun\"=dword:00000001\n",
-                                       "Invalid data type for 'FirstRun'."},
-                      UntakenTotalCase{"a Break that is no number", "\"Break\"=\"ten\"\n",
-                                       "'ten' is not a valid integer value."},
-                      UntakenTotalCase{"a Repeat too large", "\"Repeat\"=\"99999999999\"\n",
-                                       "'99999999999' is not a valid integer value."}));
+                                       "Invalid data type for 'FirstRun'."}));
 
 TEST_F(SettingsRecordTest, TheTotalCountsOnceWhenTheStartTookItInAndIsSavedOftenMeanwhile) {
   WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n");
@@ -257,30 +249,30 @@ TEST_F(SettingsRecordTest, TheTotalCountsOnceWhenTheStartTookItInAndIsSavedOften
   Form1->btnWork->click();
   for (int save = 1; save <= 3; ++save) {
     Ticks(Form1->TimerWork, 2);
-    SaveSettingsRecord(Controls());
+    SaveSettingsRecord(Form1->Placement());
     EXPECT_TRUE(Saved("\"TotalWork\"=\"" + std::to_string(3725 + 2 * save) + "\""))
         << ReadSettingsFile();
   }
 }
 
-struct BoxTextCase {
-  const char* stored;
-  const char* inTheBox;
-  const char* saved;
-};
-
-TEST_F(SettingsRecordTest, ABoxTextThatIsNoNumberNeverReplacesAStoredNumber) {
-  for (const BoxTextCase c :
-       {BoxTextCase{"25", "ten", "25"}, BoxTextCase{"25", "07", "07"},
-        BoxTextCase{"ten", "eleven", "eleven"}, BoxTextCase{"", "ten", "ten"}}) {
+// A text in a box that was never applied (typed, or pasted through the box's context menu)
+// would be applied by the next start, or refused at every start.
+TEST_F(SettingsRecordTest, TheNumbersLastAppliedAreSavedAndNotTheBoxesTexts) {
+  struct Case {
+    const char* stored;
+    const char* inTheBox;
+    bool applied;
+    const char* saved;
+  };
+  for (const Case c :
+       {Case{"25", "ten", false, "25"}, Case{"25", "7", false, "25"}, Case{"25", "07", true, "7"},
+        Case{"25", "0x10", true, "16"}, Case{"", "ten", false, "1"}}) {
     WriteRecord(std::string("\"FirstRun\"=\"no\"\n\"Break\"=\"") + c.stored + "\"\n");
-    ShownMessage shown;
-    if (std::string(c.stored) == "ten") {
-      answers().AcceptMessage(&shown);
-    }
     Start();
-    // Text that is no number reaches a box through its context menu's paste.
     Form1->Edit2->SetText(c.inTheBox);
+    if (c.applied) {
+      Form1->btnApply->click();
+    }
     Exit();
     EXPECT_TRUE(Saved(std::string("\"Break\"=\"") + c.saved + "\""))
         << c.stored << " " << c.inTheBox << "\n"
@@ -288,6 +280,70 @@ TEST_F(SettingsRecordTest, ABoxTextThatIsNoNumberNeverReplacesAStoredNumber) {
     Session = SessionState{};
   }
 }
+
+struct LeftOutCase {
+  const char* numbers;  // the values "Work", "Break" and "Repeat"
+  const char* notice;   // what the box says before the name of the copy kept aside
+  const char* consequence;
+  std::vector<int32_t> applied;
+  friend void PrintTo(const LeftOutCase& c, std::ostream* out) { *out << c.numbers; }
+};
+
+class LeftOutNumberTest : public SettingsRecordTest,
+                          public ::testing::WithParamInterface<LeftOutCase> {};
+
+// A stored number that the boxes do not take is not loaded: the file is kept aside for the
+// user, the box keeps its default and the start goes on; the save then writes numbers that
+// the next start takes.
+TEST_P(LeftOutNumberTest, AStoredNumberThatTheBoxesDoNotTakeIsKeptAsideAndTheDefaultUsed) {
+  WriteRecord(std::string("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"3725\"\n") + GetParam().numbers);
+  const std::string before = ReadSettingsFile();
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Start();
+  const QStringList aside = KeptAside();
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(ReadKeptAside(aside.front()), before);
+  EXPECT_EQ(shown.text, "The settings file " + SettingsFile() + " holds " + GetParam().notice +
+                            ". It has been kept as " + SettingsFile() + ".bad-" +
+                            aside.front().section("bad-", 1).toStdString() + ", and the " +
+                            GetParam().consequence);
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
+            GetParam().applied);
+  EXPECT_EQ(StatusWordOf(*Form1), "Ready");
+  EXPECT_EQ(Session.TotalWorkSeconds, 3725) << "the start went on";
+  Exit();
+  Session = SessionState{};
+  Start();
+  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
+            GetParam().applied);
+  EXPECT_TRUE(answers().AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, LeftOutNumberTest,
+    ::testing::Values(
+        LeftOutCase{"\"Work\"=\"-5\"\n\"Break\"=\"3\"\n\"Repeat\"=\"4\"\n",
+                    "a number that Pacequill does not take (Work: '-5' is not a number from 1 to "
+                    "9999)",
+                    "default is used in its place.",
+                    {10, 3, 4}},
+        LeftOutCase{"\"Work\"=\"00\"\n\"Break\"=\"3\"\n\"Repeat\"=\"4\"\n",
+                    "a number that Pacequill does not take (Work: '00' is not a number from 1 to "
+                    "9999)",
+                    "default is used in its place.",
+                    {10, 3, 4}},
+        LeftOutCase{"\"Work\"=\"25\"\n\"Break\"=\"2147483647\"\n\"Repeat\"=\"-2147483648\"\n",
+                    "numbers that Pacequill does not take (Break: '2147483647' is not a number "
+                    "from 1 to 9999; Repeat: '-2147483648' is not a number from 1 to 9999)",
+                    "defaults are used in their place.",
+                    {25, 2, 5}},
+        LeftOutCase{"\"Work\"=\"25\"\n\"Break\"=\"ten\"\n\"Repeat\"=\"99999999999\"\n",
+                    "numbers that Pacequill does not take (Break: 'ten' is not a valid integer "
+                    "value; Repeat: '99999999999' is not a valid integer value)",
+                    "defaults are used in their place.",
+                    {25, 2, 5}}));
 
 TEST_F(SettingsRecordTest, ATotalThatIsNotANumberStopsTheStartAndIsReplacedAtTheEnd) {
   WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"lots\"\n\"Work\"=\"25\"\n");
@@ -375,7 +431,7 @@ TEST_F(SettingsRecordTest, AWindowThatNeverShowedSavesNoPlace) {
     EXPECT_EQ(saved.find("\"Left\""), std::string::npos) << "run " << run << "\n" << saved;
     EXPECT_EQ(saved.find("\"Top\""), std::string::npos) << "run " << run << "\n" << saved;
     EXPECT_TRUE(Saved("\"Width\"=dword:000001b1")) << "run " << run;
-    EXPECT_TRUE(Saved("\"Repeat\"=\"3\"")) << "run " << run;
+    EXPECT_TRUE(Saved("\"Repeat\"=\"5\"")) << "run " << run;
     Session = SessionState{};
   }
   Start();
@@ -384,17 +440,6 @@ TEST_F(SettingsRecordTest, AWindowThatNeverShowedSavesNoPlace) {
   Exit();
   EXPECT_TRUE(Saved("\"Left\"=" + Dword(shownAt.left()))) << "a window that showed keeps its place";
   EXPECT_TRUE(Saved("\"Top\"=" + Dword(shownAt.top())));
-}
-
-TEST_F(SettingsRecordTest, TextTypedWithoutApplyIsSavedAndAppliedNextTime) {
-  Start();
-  Form1->Edit2->SetText("7");
-  EXPECT_EQ(Session.BreakMinutes, 2);
-  Exit();
-  EXPECT_TRUE(Saved("\"Break\"=\"7\""));
-  Session = SessionState{};
-  Start();
-  EXPECT_EQ(Session.BreakMinutes, 7);
 }
 
 TEST_F(SettingsRecordTest, CommandLineNumbersAreTheNextRunsNumbers) {
@@ -515,6 +560,7 @@ TEST_F(SettingsRecordTest, TheRecordIsKeptInTheUsersFolderByTheBytesOfItsName) {
     environment.Set(c.variable, QByteArray::fromStdString(folder));
     Start();
     Form1->Edit1->SetText("25");
+    Form1->btnApply->click();
     Exit();
     Session = SessionState{};
     struct stat status {};

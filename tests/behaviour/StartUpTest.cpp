@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"25", "5", "3"}, {"25", "5", "3"}, {25, 5, 3}},
                       CommandLineCase{{"0"}, {"1", "1", "1"}, {1, 1, 1}},
                       CommandLineCase{{"7", "0", "0"}, {"7", "1", "1"}, {7, 1, 1}},
-                      CommandLineCase{{"00", "007"}, {"00", "007", "1"}, {0, 7, 1}},
+                      CommandLineCase{{"007", "0x10"}, {"007", "0x10", "1"}, {7, 16, 1}},
+                      CommandLineCase{
+                          {"9999", "1", "9999"}, {"9999", "1", "9999"}, {9999, 1, 9999}},
                       CommandLineCase{{"", "4"}, {"1", "4", "1"}, {1, 4, 1}}));
 
 TEST_F(StartUpTest, ANonNumericArgumentIsReportedBeforeTheWindowShowsAndStopsTheStart) {
@@ -150,7 +152,53 @@ TEST_F(StartUpTest, ANonNumericArgumentIsReportedBeforeTheWindowShowsAndStopsThe
             (std::vector<int32_t>{10, 2, 5}));
 }
 
-TEST_F(StartUpTest, FourArgumentsSayInvalidParametersEndTheProgramAndSaveTheFirstThree) {
+struct RefusedCase {
+  std::vector<std::string> arguments;
+  const char* error;
+  std::vector<int32_t> applied;
+  friend void PrintTo(const RefusedCase& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) {
+      *out << "[" << argument << "]";
+    }
+  }
+};
+
+class RefusedArgumentTest : public BehaviourTest,
+                            public ::testing::WithParamInterface<RefusedCase> {};
+
+// No number, or one that would make a period that never ends or overflow the count of seconds.
+// The numbers applied before it are saved, and so the next start is not refused again.
+TEST_P(RefusedArgumentTest, IsReportedAndLeavesTheNumbersLastAppliedToBeSaved) {
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  Start(GetParam().arguments);
+  EXPECT_EQ(shown.text, GetParam().error);
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form1->btnApply->isEnabled());
+  EXPECT_EQ(StatusWordOf(*Form1), "Click Apply");
+  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
+            GetParam().applied);
+  Exit();
+  Session = SessionState{};
+  Start();
+  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
+            GetParam().applied);
+  EXPECT_TRUE(answers().AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedArgumentTest,
+    ::testing::Values(
+        RefusedCase{{"abc"}, "'abc' is not a valid integer value.", {10, 2, 5}},
+        RefusedCase{{"-5"}, "'-5' is not a number from 1 to 9999.", {10, 2, 5}},
+        RefusedCase{{"00", "007"}, "'00' is not a number from 1 to 9999.", {10, 2, 5}},
+        RefusedCase{{"2147483647"}, "'2147483647' is not a number from 1 to 9999.", {10, 2, 5}},
+        RefusedCase{{"-2147483648"}, "'-2147483648' is not a number from 1 to 9999.", {10, 2, 5}},
+        RefusedCase{{"25", "10000"}, "'10000' is not a number from 1 to 9999.", {25, 2, 5}},
+        RefusedCase{{"7", "5", "$2710"}, "'$2710' is not a number from 1 to 9999.", {7, 5, 5}}));
+
+TEST_F(StartUpTest, FourArgumentsSayInvalidParametersEndTheProgramAndSaveTheNumbersApplied) {
   ShownMessage shown;
   answers().AcceptMessage(&shown);
   Start({"25", "0", "3", "4"});
@@ -161,7 +209,7 @@ TEST_F(StartUpTest, FourArgumentsSayInvalidParametersEndTheProgramAndSaveTheFirs
   EXPECT_FALSE(Form1->isVisible());
   Exit();
   const std::string saved = ReadSettingsFile();
-  EXPECT_NE(saved.find("\"Work\"=\"25\"\n\"Break\"=\"1\"\n\"Repeat\"=\"3\"\n"), std::string::npos)
+  EXPECT_NE(saved.find("\"Work\"=\"10\"\n\"Break\"=\"2\"\n\"Repeat\"=\"5\"\n"), std::string::npos)
       << saved;
 }
 
@@ -242,18 +290,35 @@ TEST_F(StartUpTest, DeletingTheLastDigitLeavesOne) {
   EXPECT_EQ(Form1->Label5->Caption(), "00:00:00");
 }
 
-TEST_F(StartUpTest, ABoxReadingDoubleZeroKeepsItAndAppliesZero) {
+// Only digits can be typed, but not only numbers from 1 to 9999.
+TEST_F(StartUpTest, ApplyRefusesATypedNumberOutsideTheRange) {
   Start();
   Form1->Edit1->setFocus();
-  Form1->Edit1->selectAll();
-  QTest::keyClicks(Form1->Edit1, "100");
-  QTest::keyClick(Form1->Edit1, Qt::Key_Home);
-  QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
-  EXPECT_EQ(Form1->Edit1->Text(), "00");
-  Form1->btnApply->click();
-  EXPECT_EQ(Session.WorkMinutes, 0);
-  EXPECT_FALSE(Form1->btnApply->isEnabled());
-  EXPECT_EQ(StatusWordOf(*Form1), "Ready");
+  struct Typed {
+    const char* keys;
+    bool thenTheFirstDeleted;
+    const char* error;  // none: applied
+    int32_t applied;
+  };
+  for (const Typed typed : {Typed{"100", true, "'00' is not a number from 1 to 9999.", 10},
+                            Typed{"10000", false, "'10000' is not a number from 1 to 9999.", 10},
+                            Typed{"9999", false, nullptr, 9999}}) {
+    Form1->Edit1->selectAll();
+    QTest::keyClicks(Form1->Edit1, typed.keys);
+    if (typed.thenTheFirstDeleted) {
+      QTest::keyClick(Form1->Edit1, Qt::Key_Home);
+      QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
+    }
+    ShownMessage shown;
+    if (typed.error != nullptr) {
+      answers().AcceptMessage(&shown);
+    }
+    Form1->btnApply->click();
+    EXPECT_EQ(shown.text, typed.error != nullptr ? typed.error : "") << typed.keys;
+    EXPECT_EQ(Session.WorkMinutes, typed.applied) << typed.keys;
+    EXPECT_EQ(Form1->btnApply->isEnabled(), typed.error != nullptr) << typed.keys;
+    EXPECT_EQ(StatusWordOf(*Form1), typed.error != nullptr ? "Click Apply" : "Ready");
+  }
 }
 
 TEST_F(StartUpTest, ANumberTooLargeForApplyStopsAtItsBox) {

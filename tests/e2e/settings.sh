@@ -62,7 +62,7 @@ for options in "-reverse 20 5:20 5 1" "-platform xcb 20 5 3:20 5 3" "-session ab
     fail "${options%%:*} saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
 done
 
-step "four arguments: Invalid Parameters, centred on the screen, the end, and the first three saved"
+step "four arguments: Invalid Parameters, centred on the screen, the end, and the numbers applied before saved"
 reserve_top_panel
 start_app 7 0 3 4
 BOX=$(window_titled Pacequill 10)
@@ -75,7 +75,7 @@ done
 focus "$BOX"
 xdotool key Return
 wait_app_end 10
-[[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == '"7" "1" "3"' ]] ||
+[[ "$(saved_value Work) $(saved_value Break) $(saved_value Repeat)" == '"7" "1" "1"' ]] ||
   fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
 step "a settings file linked from a dotfiles folder stays a link, and its target is saved"
 dotfiles=$TEST_DESKTOP_DIR/dotfiles
