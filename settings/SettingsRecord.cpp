@@ -11,6 +11,7 @@
 #include "Exceptions.h"
 #include "SessionState.h"
 #include "desktop/WindowPlacement.h"
+#include "store/RecordLock.h"
 #include "store/Registry.h"
 #include "widgets/Edit.h"
 #include "widgets/MessageBoxes.h"
@@ -122,6 +123,21 @@ void WriteAppliedNumber(TRegistry& registry, const char* name, int32_t applied) 
   }
 }
 
+// Another copy that has taken the record's lock since this one took it (after its lock file
+// or the settings folder was removed or replaced) counts its own total in the record: a save
+// from here would put this run's total over it.
+bool LockStillHeld(SaveReporting reporting) {
+  RecordLock* lock = RecordLock::Current();
+  if (lock == nullptr || lock->Confirm()) {
+    return true;
+  }
+  std::fprintf(stderr, "pacequill: the settings were not saved: %s\n", lock->Reason().c_str());
+  if (reporting == SaveReporting::InBoxes) {
+    throw ERegistryException("The settings were not saved: " + lock->Reason());
+  }
+  return false;
+}
+
 }  // namespace
 
 std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
@@ -156,6 +172,9 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
 }
 
 void SaveSettingsRecord(WindowPlacement& window, SaveReporting reporting) {
+  if (!LockStillHeld(reporting)) {
+    return;
+  }
   const QRect normal = window.NormalRect();
   Session.TotalWorkText = std::to_string(Session.TotalWorkToSave());
   TRegistry registry = UserRecord();

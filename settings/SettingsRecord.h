@@ -32,6 +32,10 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls);
 // A save that nobody asked for (the periodic one, the last one of a program whose display
 // has gone) shows no box: what it has to tell goes to standard error, and the next save that
 // may show a box tells it again.
+//
+// A copy of the program whose record lock (RecordLock::Current) another copy has taken since
+// saves nothing: it says so on standard error and, when it may show a box, throws
+// ERegistryException.
 enum class SaveReporting { InBoxes, Quietly };
 void SaveSettingsRecord(WindowPlacement& placement,
                         SaveReporting reporting = SaveReporting::InBoxes);

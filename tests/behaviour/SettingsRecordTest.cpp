@@ -10,6 +10,7 @@
 #include "BehaviourTest.h"
 #include "FormState.h"
 #include "ScopedEnvironment.h"
+#include "store/RecordLock.h"
 
 namespace {
 
@@ -449,6 +450,40 @@ TEST_F(SettingsRecordTest, CommandLineNumbersAreTheNextRunsNumbers) {
   Start();
   EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
             (std::vector<int32_t>{25, 5, 1}));
+}
+
+// The settings folder moved away while this copy ran (its lock file in it), and another copy
+// started on a new folder in its place and counted its own total.
+TEST_F(SettingsRecordTest, ACopyWhoseLockAnotherCopyHasTakenLeavesThatCopysRecordAlone) {
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"100\"\n");
+  RecordLock lock(SettingsFile());
+  ASSERT_TRUE(lock.Take());
+  Start();
+  Form1->btnWork->click();
+  Ticks(Form1->TimerWork, 10);
+  const QString folder = QString::fromStdString(SettingsFile()).section('/', 0, -2);
+  ASSERT_TRUE(QDir().rename(folder, folder + ".moved"));
+  RecordLock otherCopy(SettingsFile());
+  ASSERT_TRUE(otherCopy.Take());
+  WriteRecord("\"FirstRun\"=\"no\"\n\"TotalWork\"=\"12\"\n");
+  const std::string othersRecord = ReadSettingsFile();
+  const std::string why = "another running Pacequill uses the settings file " + SettingsFile() +
+                          " (it holds " + SettingsFile() + ".lock)";
+
+  testing::internal::CaptureStderr();
+  SaveSettingsRecord(Form1->Placement(), SaveReporting::Quietly);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "pacequill: the settings were not saved: " + why + "\n");
+  EXPECT_EQ(ReadSettingsFile(), othersRecord);
+
+  ShownMessage shown;
+  answers().AcceptMessage(&shown);
+  testing::internal::CaptureStderr();
+  Exit();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "pacequill: the settings were not saved: " + why + "\n");
+  EXPECT_EQ(shown.text, "The settings were not saved: " + why + ".");
+  EXPECT_EQ(ReadSettingsFile(), othersRecord);
 }
 
 TEST_F(SettingsRecordTest, AValueOfTheWrongTypeStopsTheReadsAndIsReportedBeforeTheWindow) {
