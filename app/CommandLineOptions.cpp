@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "and session: starting it again shows the running copy's window, and the numbers\n"
     "given to that start are not applied.\n"
     "\n"
-    "Numbers, applied at once (a missing one, or 0, is 1):\n"
+    "Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):\n"
     "  WORK-MINUTES    minutes of each work period\n"
     "  BREAK-MINUTES   minutes of each break\n"
     "  REPEATS         work sessions in a cycle\n"
