@@ -15,3 +15,14 @@ void ShowNoFrameButtons(QWidget* window);
 // window that it last knew as minimised before it tells the window manager the new state, so
 // the window manager would keep it minimised.
 void MapNextInNormalState(QWidget* window);
+
+// The window that the window manager names as the one with the keyboard; none (0) when it
+// names none, or elsewhere than on X.
+unsigned long ActiveWindowOfDesktop();
+
+// Whether that window is one of this program's.
+bool OfThisProcess(unsigned long window);
+
+// Asks the window manager to give that window the keyboard back, as a pager or a task bar
+// does for its user; nothing when the window has gone meanwhile.
+void GiveTheKeyboardBackTo(unsigned long window);

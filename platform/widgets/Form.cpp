@@ -22,11 +22,22 @@ TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int client
 int TForm::ShowModal() {
   setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   StackOverShownModalWindow(this);
-  // A window that opens by itself takes the keyboard only from this program.
+  // A window that opens by itself takes the keyboard only from this program. When its user
+  // clicks it, the keyboard goes back to the program that had it once the window closes,
+  // not to the main window, which is where a window manager would hand it.
+  unsigned long keyboardWasWith = 0;
   if (unbiddenKeys_ != nullptr && QApplication::activeWindow() == nullptr) {
+    keyboardWasWith = ActiveWindowOfDesktop();
     LeaveTheKeyboardAlone(this);
   }
-  return exec();
+  keyboardHereWhenHidden_ = false;
+  const int result = exec();
+  // The user took the keyboard to this program (clicked the window): it goes back. Had they
+  // gone on to a third program, it stays there.
+  if (keyboardWasWith != 0 && keyboardHereWhenHidden_) {
+    GiveTheKeyboardBackTo(keyboardWasWith);
+  }
+  return result;
 }
 
 void TForm::Close() {
@@ -77,6 +88,8 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void TForm::hideEvent(QHideEvent* event) {
+  const unsigned long active = ActiveWindowOfDesktop();
+  keyboardHereWhenHidden_ = active == 0 || OfThisProcess(active);
   if (unbiddenKeys_ != nullptr) {
     unbiddenKeys_->WindowHidden();
   }

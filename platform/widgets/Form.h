@@ -37,4 +37,6 @@ class TForm : public QDialog {
   QAbstractButton* cancelButton_ = nullptr;
   UnbiddenKeys* unbiddenKeys_ = nullptr;
   bool noFrameButtons_ = false;
+  // This program had the keyboard as the window closed.
+  bool keyboardHereWhenHidden_ = false;
 };

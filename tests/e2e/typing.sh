@@ -75,4 +75,14 @@ until [[ $(xdotool getwindowname "$MAIN") == *" - Taking a Break - Pacequill" ]]
   ((SECONDS < deadline)) || fail "the title is '$(xdotool getwindowname "$MAIN")'"
   sleep 0.1
 done
+
+step "the keyboard goes back to the program typed into, not to the main window"
+wait_active "$TARGET" "the keyboard did not go back to the typed program"
+before=$(grep -c '^KeyPress event' "$TEST_DESKTOP_DIR/xev.log")
+type_words "back again "
+deadline=$((SECONDS + 5))
+until (($(grep -c '^KeyPress event' "$TEST_DESKTOP_DIR/xev.log") >= before + 11)); do
+  ((SECONDS < deadline)) || fail "the keys after the prompt did not reach the typed program"
+  sleep 0.1
+done
 echo "PASSED"
