@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <cctype>
 #include <cstdio>
@@ -37,7 +38,11 @@ OtherCopy ClaimOrShowRunningCopy(BusService& bus) {
 
 void TellWhyThisStartEnds(const std::string& line, const std::string& box) {
   std::fprintf(stderr, "pacequill: %s\n", line.c_str());
-  if (::isatty(STDERR_FILENO) == 1) {
+  // A box only where someone reads neither that nor the standard error: not on a terminal,
+  // and not on a display that nobody sees (Qt's offscreen and minimal platforms).
+  const QString platform = QGuiApplication::platformName();
+  if (::isatty(STDERR_FILENO) == 1 || platform == QLatin1String("offscreen") ||
+      platform == QLatin1String("minimal")) {
     return;
   }
   QMessageBox message(QMessageBox::Warning, QStringLiteral("Pacequill"),
