@@ -18,6 +18,7 @@
 #include "bus/BusProbe.h"
 #include "bus/BusService.h"
 #include "bus/SessionBus.h"
+#include "desktop/PlatformChoice.h"
 #include "desktop/ProgramPath.h"
 #include "desktop/SessionManagerClient.h"
 #include "desktop/TerminationSignals.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   }
 
   const std::string sessionManager = SessionManagerClient::HideAddressFromQt();
+  PreferXWhereBothAreOffered(argc, argv);
   // Before Qt connects to the bus, which would wait minutes for a daemon that does not
   // answer. A bus that answers again later is not joined until the next start.
   if (ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent) {

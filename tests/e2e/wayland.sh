@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under a Wayland compositor a program can neither read nor set its window's position. The
 # program starts there, counts a period started from its notification area's menu, ends by
-# SIGTERM, and keeps the stored place as it was while it saves the size and the work.
+# SIGTERM, and keeps the stored place as it was while it saves the size and the work. Where
+# X is offered beside Wayland, the program runs through X unless its user chose Wayland.
 # Weston's headless back end is the compositor; the notification area is a StatusNotifierItem
 # host on a private session bus.
 source "$(dirname "$0")/lib.sh"
@@ -14,6 +15,13 @@ weston --backend=headless-backend.so --socket=pacequill-wayland --idle-time=0 \
   >"$TEST_DESKTOP_DIR/weston.log" 2>&1 &
 helper_pids+=($!)
 until_true 20 test -S "$XDG_RUNTIME_DIR/pacequill-wayland"
+
+step "where the session offers X too, the program runs there by default, so that its prompts stay on top"
+WAYLAND_DISPLAY=pacequill-wayland QT_QPA_PLATFORM= start_app
+find_main_window
+kill -TERM "$app_pid"
+wait_app_end 5
+rm -f "$SETTINGS"
 
 step "a record that holds a place and a size"
 mkdir -p "$(dirname "$SETTINGS")"
