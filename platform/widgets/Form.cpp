@@ -22,13 +22,17 @@ TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int client
 int TForm::ShowModal() {
   setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   StackOverShownModalWindow(this);
-  // A window that opens by itself takes the keyboard only from this program. When its user
-  // clicks it, the keyboard goes back to the program that had it once the window closes,
-  // not to the main window, which is where a window manager would hand it.
+  // A window that opens by itself takes the keyboard only from this program, or when no
+  // program has it. When its user clicks it, the keyboard goes back to the program that had
+  // it once the window closes, not to the main window, where a window manager would hand it.
   unsigned long keyboardWasWith = 0;
   if (unbiddenKeys_ != nullptr && QApplication::activeWindow() == nullptr) {
     keyboardWasWith = ActiveWindowOfDesktop();
-    LeaveTheKeyboardAlone(this);
+    if (keyboardWasWith != 0 && !OfThisProcess(keyboardWasWith)) {
+      LeaveTheKeyboardAlone(this);
+    } else {
+      keyboardWasWith = 0;  // no other program has it: the window takes it
+    }
   }
   keyboardHereWhenHidden_ = false;
   const int result = exec();
