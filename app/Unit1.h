@@ -115,6 +115,12 @@ class TForm1 : public TMainForm {
   // What the status word, the clock or the status line shows may have changed.
   void StatusChanged();
 
+ protected:
+  // The tray menu, with its enabled commands, also as the main window's context menu (the
+  // right button, the Menu key, Shift+F10), so that every command is within the keyboard's
+  // reach where no tray is, or where no keyboard reaches it.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   void CreateComponents();
   SettingsControls SettingsRecordControls();

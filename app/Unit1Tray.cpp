@@ -3,6 +3,8 @@
 // brings it back and tells the phase and the time left, Exit asks first, and the end of the
 // desktop session is never refused.
 
+#include <QContextMenuEvent>
+
 #include "Application.h"
 #include "SessionState.h"
 #include "Unit1.h"
@@ -20,6 +22,11 @@ void TForm1::FormCloseQuery(bool& canClose) {
     hide();
   }
   canClose = false;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(event->globalPos());
+  event->accept();
 }
 
 void TForm1::CoolTrayIcon1DblClick() {

@@ -2,6 +2,7 @@
 // Living in the notification area: the close query, bringing the window back, Exit, the
 // tray hint, the end of the desktop session, and the saves that keep the day's work.
 
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -15,6 +16,8 @@
 #include "FormState.h"
 
 namespace {
+
+const auto pressNoInBox = [](QMessageBox* box) { box->button(QMessageBox::No)->click(); };
 
 class TrayResidencyTest : public BehaviourTest {
  protected:
@@ -116,6 +119,41 @@ TEST_F(TrayResidencyTest, TheThreeRestoreCommandsBringTheWindowBackAndChangeASho
     EXPECT_EQ(Form1->windowState(), Qt::WindowNoState);
     EXPECT_EQ(Form1->geometry(), placement);
   }
+}
+
+// The tray menu is the main window's context menu too: from the right button on a button and
+// from the Menu key, with the commands enabled as in the tray, and Exit reached through it.
+TEST_F(TrayResidencyTest, TheContextMenuIsTheTrayMenuWithItsCommands) {
+  Start({"3", "2", "3"});
+  Form1->btnWork->click();
+  struct Opening {
+    const char* what;
+    QWidget* target;
+    QContextMenuEvent::Reason reason;
+  };
+  const Opening openings[] = {
+      {"right button on Reset", Form1->btnReset, QContextMenuEvent::Mouse},
+      {"Menu key on Pause", Form1->btnPause, QContextMenuEvent::Keyboard},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.what);
+    QContextMenuEvent event(opening.reason, QPoint(5, 5),
+                            opening.target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(opening.target, &event);
+    ASSERT_EQ(QApplication::activePopupWidget(), Form1->PopupMenu1);
+    EXPECT_FALSE(Form1->Work1->isEnabled()) << "Start Work while working";
+    EXPECT_TRUE(Form1->Pause1->isEnabled());
+    EXPECT_TRUE(Form1->PopupMenu1->actions().contains(Form1->About1));
+    Form1->PopupMenu1->close();
+  }
+  AnswerExitBox(pressNoInBox);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          Form1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Form1->btnPause, &event);
+  ASSERT_EQ(QApplication::activePopupWidget(), Form1->PopupMenu1);
+  Form1->PopupMenu1->setActiveAction(Form1->Exit1);
+  QTest::keyClick(Form1->PopupMenu1, Qt::Key_Return);
+  EXPECT_TRUE(answers().AllAnswered()) << "Exit from the context menu asked first";
 }
 
 struct ExitCase {
