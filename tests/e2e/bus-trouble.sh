@@ -10,6 +10,18 @@ source "$(dirname "$0")/lib.sh"
 [[ -n ${TEST_DESKTOP_BUS_PID:-} ]] || fail "the test desktop has no session bus"
 trap 'kill -CONT "$TEST_DESKTOP_BUS_PID" 2>/dev/null; cleanup' EXIT
 
+# start_squatter STATUS: another program takes the name (see bus-pest squat); sets squatter.
+start_squatter() {
+  "$TOOLS/bus-pest" squat "$1" 600 >"$TEST_DESKTOP_DIR/squat.log" 2>&1 &
+  squatter=$!
+  helper_pids+=("$squatter")
+  local deadline=$((SECONDS + 10))
+  until grep -qs "owns the name" "$TEST_DESKTOP_DIR/squat.log"; do
+    ((SECONDS < deadline)) || fail "the squatter did not get the name"
+    sleep 0.1
+  done
+}
+
 wait_log() {  # wait_log TEXT: the running program's standard error says it
   local deadline=$((SECONDS + 10))
   until grep -qF -- "$1" "$TEST_DESKTOP_DIR/app.log"; do
@@ -47,14 +59,7 @@ exit_program
   fail "saved $(saved_value Work) $(saved_value Break) $(saved_value Repeat)"
 
 step "a program that holds the name and exports nothing: Pacequill runs without the name"
-"$TOOLS/bus-pest" squat "" 600 >"$TEST_DESKTOP_DIR/squat.log" 2>&1 &
-squatter=$!
-helper_pids+=("$squatter")
-deadline=$((SECONDS + 10))
-until grep -qs "owns the name" "$TEST_DESKTOP_DIR/squat.log"; do
-  ((SECONDS < deadline)) || fail "the squatter did not get the name"
-  sleep 0.1
-done
+start_squatter ""
 start_app 1 1 2
 find_main_window
 wait_log "is held by a program that does not answer"
@@ -78,14 +83,7 @@ kill "$squatter"
 exit_program
 
 step "what the name's owner answers is cut short and cleaned"
-"$TOOLS/bus-pest" squat "$(printf '\e[31m%.0s' {1..2000})" 600 >"$TEST_DESKTOP_DIR/squat.log" 2>&1 &
-squatter=$!
-helper_pids+=("$squatter")
-deadline=$((SECONDS + 10))
-until grep -qs "owns the name" "$TEST_DESKTOP_DIR/squat.log"; do
-  ((SECONDS < deadline)) || fail "the squatter did not get the name"
-  sleep 0.1
-done
+start_squatter "$(printf '\e[31m%.0s' {1..2000})"
 later_start flood --status
 expect_later_end 0 8
 out=$(cat "$TEST_DESKTOP_DIR/flood.out")
