@@ -161,8 +161,7 @@ TEST_F(SettingsRecordTest, AnEmptyOrZeroNumberBecomesOne) {
   EXPECT_EQ(Form1->Edit1->Text(), "1");
   EXPECT_EQ(Form1->Edit2->Text(), "1");
   EXPECT_EQ(Form1->Edit3->Text(), "4");
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            (std::vector<int32_t>{1, 1, 4}));
+  EXPECT_EQ(AppliedNumbers(), (std::vector<int32_t>{1, 1, 4}));
   EXPECT_EQ(StatusWordOf(*Form1), "Ready");
   EXPECT_FALSE(Form1->btnApply->isEnabled());
 }
@@ -310,15 +309,13 @@ TEST_P(LeftOutNumberTest, AStoredNumberThatTheBoxesDoNotTakeIsKeptAsideAndTheDef
                             aside.front().section("bad-", 1).toStdString() + ", and the " +
                             GetParam().consequence);
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            GetParam().applied);
+  EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_EQ(StatusWordOf(*Form1), "Ready");
   EXPECT_EQ(Session.TotalWorkSeconds, 3725) << "the start went on";
   Exit();
   Session = SessionState{};
   Start();
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            GetParam().applied);
+  EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_TRUE(answers().AllAnswered());
 }
 
@@ -448,8 +445,7 @@ TEST_F(SettingsRecordTest, CommandLineNumbersAreTheNextRunsNumbers) {
   Exit();
   Session = SessionState{};
   Start();
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            (std::vector<int32_t>{25, 5, 1}));
+  EXPECT_EQ(AppliedNumbers(), (std::vector<int32_t>{25, 5, 1}));
 }
 
 // The settings folder moved away while this copy ran (its lock file in it), and another copy

@@ -108,8 +108,7 @@ TEST_P(CommandLineTest, ArgumentsAreTheBoxesTextsAndAreApplied) {
   const std::vector<std::string> boxes{Form1->Edit1->Text(), Form1->Edit2->Text(),
                                        Form1->Edit3->Text()};
   EXPECT_EQ(boxes, GetParam().boxes);
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            GetParam().applied);
+  EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_EQ(StatusWordOf(*Form1), "Ready");
   EXPECT_FALSE(Form1->btnApply->isEnabled());
   EXPECT_TRUE(Form1->isVisible());
@@ -148,8 +147,7 @@ TEST_F(StartUpTest, ANonNumericArgumentIsReportedBeforeTheWindowShowsAndStopsThe
   EXPECT_EQ(Form1->Edit3->Text(), "1");
   EXPECT_TRUE(Form1->btnApply->isEnabled());
   EXPECT_EQ(StatusWordOf(*Form1), "Click Apply");
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            (std::vector<int32_t>{10, 2, 5}));
+  EXPECT_EQ(AppliedNumbers(), (std::vector<int32_t>{10, 2, 5}));
 }
 
 struct RefusedCase {
@@ -177,13 +175,11 @@ TEST_P(RefusedArgumentTest, IsReportedAndLeavesTheNumbersLastAppliedToBeSaved) {
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_TRUE(Form1->btnApply->isEnabled());
   EXPECT_EQ(StatusWordOf(*Form1), "Click Apply");
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            GetParam().applied);
+  EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   Exit();
   Session = SessionState{};
   Start();
-  EXPECT_EQ((std::vector<int32_t>{Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount}),
-            GetParam().applied);
+  EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_TRUE(answers().AllAnswered());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <string>
+#include <vector>
 
 #include "SessionState.h"
 #include "StatusWord.h"
@@ -45,6 +46,11 @@ inline std::string StatusWordOf(const TForm1& form) {
         << "the colour of \"" << caption << "\"";
   }
   return caption;
+}
+
+// The three numbers that Apply last took: work minutes, break minutes, repeats.
+inline std::vector<int32_t> AppliedNumbers() {
+  return {Session.WorkMinutes, Session.BreakMinutes, Session.RepeatCount};
 }
 
 inline int RunningPeriodTimers(const TForm1& form) {
