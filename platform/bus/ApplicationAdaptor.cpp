@@ -62,6 +62,7 @@ void ApplicationAdaptor::GiveBackMemoryAfterwards(const QVariantMap& platform_da
     return;
   }
   trimPending_ = true;
+  // A little later: the bus's thread lets go of its copy of the message in its own time.
   QTimer::singleShot(500, this, [this] {
     trimPending_ = false;
     ::malloc_trim(0);
