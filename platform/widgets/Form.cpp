@@ -11,6 +11,7 @@
 #include "widgets/ModalAccessibility.h"
 #include "widgets/ModalStacking.h"
 #include "widgets/UnbiddenKeys.h"
+#include "widgets/UnseenOwner.h"
 
 TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
     : QDialog(owner) {
@@ -22,6 +23,7 @@ TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int client
 int TForm::ShowModal() {
   setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   StackOverShownModalWindow(this);
+  StandAloneWhileOwnerIsUnseen(this);
   // A window that opens by itself takes the keyboard only from this program, or when no
   // program has it. When its user clicks it, the keyboard goes back to the program that had
   // it once the window closes, not to the main window, where a window manager would hand it.
