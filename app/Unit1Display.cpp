@@ -45,8 +45,10 @@ void TForm1::SetPauseCommand(bool enabled) {
   Pause1->setEnabled(enabled);
 }
 
+// The button's access key follows its caption: Alt+P pauses, Alt+U resumes.
 void TForm1::SetPauseCaption(const char* caption) {
-  btnPause->setText(caption);
+  const QString shown(caption);
+  btnPause->SetCaption(shown == "Resume" ? "Res&ume" : "&" + shown);
   Pause1->setText(caption);
 }
 

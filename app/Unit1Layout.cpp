@@ -96,12 +96,12 @@ void TForm1::CreateComponents() {
   Reset1 = new TMenuItem("Reset", this);
   N4 = TMenuItem::Separator(this);
 
-  btnApply = MakeButton("Apply", "Apply settings.", {5, 86, 89, 25}, client);
+  btnApply = MakeButton("&Apply", "Apply settings.", {5, 86, 89, 25}, client);
   btnWork =
-      MakeButton("Work", "Click here when you are ready to start working.", {5, 5, 89, 25}, client);
-  btnBreak = MakeButton("Take a Break", "Click here when you are ready to take a break.",
+      MakeButton("&Work", "Click here when you are ready to start working.", {5, 5, 89, 25}, client);
+  btnBreak = MakeButton("Take a &Break", "Click here when you are ready to take a break.",
                         {5, 32, 89, 25}, client);
-  btnReset = MakeButton("Reset", "Stop timers and reset everything to program defaults.",
+  btnReset = MakeButton("&Reset", "Stop timers and reset everything to program defaults.",
                         {5, 113, 89, 25}, client);
   Edit1 =
       MakeEdit("10", "Work minutes", "How long do you want to work?", {171, 29, 35, 21}, client);
@@ -122,7 +122,7 @@ void TForm1::CreateComponents() {
   ShowWindow1 = new TMenuItem("Show Window", this);
   Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);
   Label5 = MakeDisplayLabel("00:00:00", {107, 100, 310, 33}, client);
-  btnPause = MakeButton("Pause", nullptr, {5, 59, 89, 25}, client);
+  btnPause = MakeButton("&Pause", nullptr, {5, 59, 89, 25}, client);
   Pause1 = new TMenuItem("Pause", this);
   StatusBar1 = new TStatusBar(19, this);
   setStatusBar(StatusBar1);

@@ -55,8 +55,8 @@ TResetWarning::TResetWarning(QWidget* owner) : TForm(owner, "Warning!", 406, 169
       "repeats.",
       {23, 56, 365, 32}, this);
   Label3 = MakeWarningText("Are you sure you want to do this?", {101, 104, 212, 16}, this);
-  btnYes = MakePromptButton("Yes", {130, 136, 75, 25}, this);
-  btnNo = MakePromptButton("No", {209, 136, 75, 25}, this);
+  btnYes = MakePromptButton("&Yes", {130, 136, 75, 25}, this);
+  btnNo = MakePromptButton("&No", {209, 136, 75, 25}, this);
   setTabOrder(btnNo, btnYes);
   btnYes->OnClick = [this] { btnYesClick(); };
   btnNo->OnClick = [this] { btnNoClick(); };

@@ -2,14 +2,50 @@
 #include "widgets/Button.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include "EventDispatch.h"
+#include "widgets/ReadableColours.h"
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+namespace {
+
+// The caption without its access key's mark; "&&" stands for an '&' of the caption.
+QString Unmarked(const QString& caption) {
+  QString unmarked;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) {
+      ++i;
+    }
+    unmarked += caption[i];
+  }
+  return unmarked;
+}
+
+}  // namespace
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
+  SetCaption(caption);
   setAutoDefault(false);
+  KeepTextReadable(this, QPalette::Disabled, QPalette::ButtonText, QPalette::ButtonText,
+                   QPalette::Button);
   connect(this, &QPushButton::clicked, this, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TButton::SetCaption(const QString& caption) {
+  markedCaption_ = caption;
+  setText(Unmarked(caption));
+  // Set after the text, which would take its own mark, and so none, as the access key.
+  setShortcut(QKeySequence::mnemonic(caption));
+}
+
+void TButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (Unmarked(markedCaption_) == option->text) {
+    option->text = markedCaption_;
+  }
 }
 
 void TButton::Click() {

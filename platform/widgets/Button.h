@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QStyleOptionButton;
 
 // A push button whose click operation runs its handler whether or not it is enabled, so
 // that code can press a disabled button; a user's click needs it enabled, as usual.
@@ -12,9 +13,17 @@ class QKeyEvent;
 // Space and Enter press the focused button, in every window. A button is the default button
 // (the one that Enter presses wherever the focus is) only when it is made so: Qt's dialogs
 // would otherwise make whichever button last had the focus the default, and draw it so.
+//
+// A caption may mark its access key with '&', as in "&Work": Alt with that letter presses the
+// button, and the letter is drawn underlined. The caption itself, as code and screen readers
+// read it (`text()`), stays without the mark. Its text is drawn readable when the button is
+// disabled, under any colour scheme.
 class TButton : public QPushButton {
  public:
   TButton(const QString& caption, QWidget* parent);
+
+  // A new caption, with its access key marked or none.
+  void SetCaption(const QString& caption);
 
   std::function<void()> OnClick;
 
@@ -31,7 +40,11 @@ class TButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Draws the caption with its access key underlined.
+  void initStyleOption(QStyleOptionButton* option) const override;
 
  private:
   TButton* focusSuccessor_ = nullptr;
+  // The caption as given, with its mark.
+  QString markedCaption_;
 };

@@ -8,9 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "widgets/ReadableColours.h"
+
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   setAcceptDrops(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
+  // A locked box still shows the number in use: dimmed, but readable.
+  KeepTextReadable(this, QPalette::Disabled, QPalette::Text, QPalette::Text, QPalette::Base);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!OnChange) {
       return;

@@ -13,7 +13,8 @@
 // typed character and may replace it with 0, which drops it. Text comes in only by typing,
 // by the program and by the box's context menu: the paste keys, the middle mouse button's
 // paste of the selection, dropped text and an input method's text are refused, so that the
-// key handler sees all that is typed.
+// key handler sees all that is typed. A disabled box's number stays readable under any colour
+// scheme.
 class TEdit : public QLineEdit {
  public:
   TEdit(const QString& text, QWidget* parent);

@@ -56,8 +56,9 @@ bool UnbiddenKeys::MeantForOthers(int key, bool repeated) {
 
 bool UnbiddenKeys::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType() ||
-      static_cast<QWidget*>(watched)->window() != window_) {
+  if ((type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+       type != QEvent::ShortcutOverride) ||
+      !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
@@ -67,9 +68,12 @@ bool UnbiddenKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (MeantForOthers(key->key(), key->isAutoRepeat())) {
-    key->accept();
-    return true;
+  if (!MeantForOthers(key->key(), key->isAutoRepeat())) {
+    return false;
   }
-  return false;
+  // Before a key can press a button by its access key, Qt asks the focused control whether
+  // it wants the key itself: saying yes keeps the key from the button, and the key press
+  // that follows is held back as any other.
+  key->accept();
+  return true;
 }

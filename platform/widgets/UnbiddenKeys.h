@@ -10,8 +10,9 @@ class QWidget;
 
 // Holds back from a window that opens by itself the key presses that were meant for another
 // program: one that began before the window showed (a key held down, repeating into it), or
-// that came within half a second of that, while its user was still typing elsewhere. Clicks
-// are not held back, nor keys pressed once the window has settled.
+// that came within half a second of that, while its user was still typing elsewhere; a
+// button's access key (Alt with a letter) is held back as well. Clicks are not held back, nor
+// keys pressed once the window has settled.
 class UnbiddenKeys : public QObject {
  public:
   explicit UnbiddenKeys(QWidget* window);
