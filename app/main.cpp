@@ -17,6 +17,7 @@
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
 #include "bus/BusService.h"
+#include "bus/DesktopNotices.h"
 #include "bus/SessionBus.h"
 #include "desktop/PlatformChoice.h"
 #include "desktop/ProgramPath.h"
@@ -78,8 +79,12 @@ int main(int argc, char* argv[]) {
         }
       },
       nullptr);
+  // The prompts appear as notices too, through the desktop's notification server.
+  DesktopNotices notices(QDBusConnection::sessionBus(), QApplication::applicationName());
+  DesktopNotices::Use(&notices);
   Application->CreateForm(Form1);
   ServeOnBus(bus, *Form1);
   Application->Run();
+  DesktopNotices::Use(nullptr);
   return 0;
 }

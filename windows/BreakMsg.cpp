@@ -2,6 +2,7 @@
 #include "BreakMsg.h"
 
 #include "ProgramIcon.h"
+#include "PromptNotice.h"
 #include "PromptParts.h"
 #include "SessionState.h"
 #include "Unit1.h"
@@ -12,9 +13,9 @@ TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, "Pacequill", 365, 94) {
   SetUpPrompt(this);
   Label1 = MakeMessage("Take a break.", {144, 16, 98, 16}, this);
   Image1 = MakePicture(CoffeeMugPicture(), {104, 8}, this);
-  Button1 = MakePromptButton("Take a break now", {5, 65, 113, 25}, this);
-  Button2 = MakePromptButton("Work a little longer", {128, 65, 113, 25}, this);
-  Button3 = MakePromptButton("Skip break", {248, 65, 113, 25}, this);
+  Button1 = MakePromptButton("&Take a break now", {5, 65, 113, 25}, this);
+  Button2 = MakePromptButton("&Work a little longer", {128, 65, 113, 25}, this);
+  Button3 = MakePromptButton("&Skip break", {248, 65, 113, 25}, this);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);
@@ -22,6 +23,9 @@ TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, "Pacequill", 365, 94) {
   Button2->OnClick = [this] { Button2Click(); };
   Button3->OnClick = [this] { Button3Click(); };
   Button1->setFocus();
+  // Normal: the timer waits for the answer, but waiting costs nothing, so a user who asked
+  // not to be disturbed is not.
+  OfferAsNotice(this, Label1, {Button1, Button2, Button3}, NoticeUrgency::Normal);
 }
 
 void TBreakTime::Button1Click() {

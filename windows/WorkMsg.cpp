@@ -2,6 +2,7 @@
 #include "WorkMsg.h"
 
 #include "ProgramIcon.h"
+#include "PromptNotice.h"
 #include "PromptParts.h"
 #include "SessionState.h"
 #include "Unit1.h"
@@ -12,9 +13,9 @@ TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, "Pacequill", 256, 86) {
   SetUpPrompt(this);
   Label1 = MakeMessage("Back to Work!", {96, 16, 97, 16}, this);
   Image1 = MakePicture(ProgramPicture(), {56, 8}, this);
-  Button3 = MakePromptButton("Work now", {5, 56, 75, 25}, this);
-  Button2 = MakePromptButton("Longer Break", {88, 56, 83, 25}, this);
-  Button1 = MakePromptButton("Cancel", {176, 56, 75, 25}, this);
+  Button3 = MakePromptButton("&Work now", {5, 56, 75, 25}, this);
+  Button2 = MakePromptButton("&Longer Break", {88, 56, 83, 25}, this);
+  Button1 = MakePromptButton("&Cancel", {176, 56, 75, 25}, this);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);
@@ -22,6 +23,8 @@ TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, "Pacequill", 256, 86) {
   Button2->OnClick = [this] { Button2Click(); };
   Button1->OnClick = [this] { Button1Click(); };
   Button1->setFocus();
+  // Normal: as the break prompt, nothing runs on while it waits.
+  OfferAsNotice(this, Label1, {Button3, Button2, Button1}, NoticeUrgency::Normal);
 }
 
 void TWorkTime::Button3Click() {
