@@ -5,22 +5,6 @@
 
 #include "EventDispatch.h"
 
-namespace {
-
-// A caption as the notice shows it: without the mark of its access key ("&&" is an "&").
-QString WithoutAccessKey(const QString& caption) {
-  QString text;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
-      ++i;
-    }
-    text += caption[i];
-  }
-  return text;
-}
-
-}  // namespace
-
 PromptNotice::PromptNotice(TForm* prompt, QLabel* message, std::vector<TButton*> buttons,
                            NoticeUrgency urgency)
     : QObject(prompt), prompt_(prompt), message_(message), urgency_(urgency) {
@@ -50,8 +34,9 @@ void PromptNotice::Send() {
   }
   Notice notice;
   notice.text = message_->text();
+  // As text() reads them: without the access keys' marks, and "&&" already one '&'.
   for (const QPointer<TButton>& button : buttons_) {
-    notice.answers << WithoutAccessKey(button->text());
+    notice.answers << button->text();
   }
   notice.urgency = urgency_;
   notice.soundOfItsOwn = true;  // every prompt opens with its sound
