@@ -30,7 +30,7 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) 
   SetCaption(caption);
   setAutoDefault(false);
   KeepTextReadable(this, QPalette::Disabled, QPalette::ButtonText, QPalette::ButtonText,
-                   QPalette::Button);
+                   QPalette::Button, Ground::Shaded);
   connect(this, &QPushButton::clicked, this, [this] { Dispatch([this] { Click(); }); });
 }
 

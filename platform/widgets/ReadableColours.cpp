@@ -18,13 +18,22 @@ double Linear(double channel) {
 
 double RelativeLuminance(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-         0.0722 * Linear(rgb.blueF());
+  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
 }
 
 // The colour as it is painted: eight bits a channel.
 QColor Painted(const QColor& colour) {
   return QColor::fromRgb(colour.rgb());
+}
+
+bool LightInkReads(const QColor& ground) {
+  return ContrastRatio(Qt::white, ground) >= ContrastRatio(Qt::black, ground);
+}
+
+// The shade of a shaded ground that is hardest to read on: the lightest under light ink, the
+// darkest under dark ink. Styles shade a button by some tens of percent at most.
+QColor HardestShadeOf(const QColor& ground) {
+  return LightInkReads(ground) ? ground.lighter(145) : ground.darker(115);
 }
 
 // Applies its rule again whenever the colour scheme or the widget's palette changes. The
@@ -33,8 +42,13 @@ QColor Painted(const QColor& colour) {
 class ReadableText : public QObject {
  public:
   ReadableText(QWidget* widget, QPalette::ColorGroup group, QPalette::ColorRole text,
-               QPalette::ColorRole source, QPalette::ColorRole ground)
-      : QObject(widget), widget_(widget), text_(text), source_(source), ground_(ground) {
+               QPalette::ColorRole source, QPalette::ColorRole ground, Ground shading)
+      : QObject(widget),
+        widget_(widget),
+        text_(text),
+        source_(source),
+        ground_(ground),
+        shading_(shading) {
     if (group == QPalette::All) {
       groups_ = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
     } else {
@@ -62,7 +76,11 @@ class ReadableText : public QObject {
     QPalette own = widget_->palette();
     bool changed = false;
     for (const QPalette::ColorGroup group : groups_) {
-      const QColor wanted = ReadableOn(scheme.color(group, source_), scheme.color(group, ground_));
+      QColor ground = scheme.color(group, ground_);
+      if (shading_ == Ground::Shaded) {
+        ground = HardestShadeOf(ground);
+      }
+      const QColor wanted = ReadableOn(scheme.color(group, source_), ground);
       if (own.color(group, text_) != wanted) {
         own.setColor(group, text_, wanted);
         changed = true;
@@ -78,6 +96,7 @@ class ReadableText : public QObject {
   QPalette::ColorRole text_;
   QPalette::ColorRole source_;
   QPalette::ColorRole ground_;
+  Ground shading_;
 };
 
 }  // namespace
@@ -92,7 +111,7 @@ QColor ReadableOn(const QColor& ink, const QColor& ground) {
   if (ContrastRatio(ink, ground) >= kMovedContrast) {
     return ink;
   }
-  const bool lighten = ContrastRatio(Qt::white, ground) >= ContrastRatio(Qt::black, ground);
+  const bool lighten = LightInkReads(ground);
   float hue = 0;
   float saturation = 0;
   float lightness = 0;
@@ -121,6 +140,6 @@ QColor ReadableOn(const QColor& ink, const QColor& ground) {
 }
 
 void KeepTextReadable(QWidget* widget, QPalette::ColorGroup group, QPalette::ColorRole text,
-                      QPalette::ColorRole source, QPalette::ColorRole ground) {
-  new ReadableText(widget, group, text, source, ground);
+                      QPalette::ColorRole source, QPalette::ColorRole ground, Ground shading) {
+  new ReadableText(widget, group, text, source, ground, shading);
 }

@@ -19,8 +19,13 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // kReadableContrast is for a shade beneath the text, such as a button's gradient.
 QColor ReadableOn(const QColor& ink, const QColor& ground);
 
+// How the style paints the ground: flat in its colour, or shaded from it, as buttons are, up to
+// some lighter on a dark ground or some darker on a light one.
+enum class Ground : unsigned char { Flat, Shaded };
+
 // Keeps a colour that the program does not choose itself readable under any colour scheme:
 // role `text` of the widget's palette, in `group` (or in every group), becomes the scheme's
 // `source` role made readable on its `ground` role, and follows each change of the scheme.
 void KeepTextReadable(QWidget* widget, QPalette::ColorGroup group, QPalette::ColorRole text,
-                      QPalette::ColorRole source, QPalette::ColorRole ground);
+                      QPalette::ColorRole source, QPalette::ColorRole ground,
+                      Ground shading = Ground::Flat);
