@@ -76,6 +76,7 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(16, 8, 32, 32);
+  ProgramIcon->setAccessibleName("Pacequill icon");
   ProductName = MakeText<TLabel>("Pacequill", {56, 8}, Panel1);
   Version = MakeText<TLabel>(QString("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
   Notice = MakeText<TLabel>(
@@ -96,6 +97,8 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to OK, as in any dialog, instead of typing a tab.
   Memo1->setTabChangesFocus(true);
+  Memo1->setAccessibleName("Disclaimer");
+  Memo1->verticalScrollBar()->setAccessibleName("Disclaimer");
 
   OKButton = new TButton("OK", this);
   OKButton->setGeometry(207, 340, 75, 25);
@@ -105,8 +108,13 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   for (TLinkLabel* link : {Label1, Label2, Label4}) {
     link->OnClick = [this, link] { UrlMailClick(link); };
   }
-  setTabOrder(Memo1, OKButton);
-  Memo1->setFocus();
+  // The keyboard starts on OK, which Enter presses, and Tab goes through the links and the
+  // disclaimer.
+  setTabOrder(OKButton, Label1);
+  setTabOrder(Label1, Label2);
+  setTabOrder(Label2, Label4);
+  setTabOrder(Label4, Memo1);
+  OKButton->setFocus();
 }
 
 void TAboutBox::UrlMailClick(QObject* Sender) {

@@ -4,9 +4,10 @@
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
 
-QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt) {
+QLabel* MakePicture(const QPixmap& picture, const char* name, QPoint place, TForm* prompt) {
   auto* image = new QLabel(prompt);
   image->setPixmap(picture);
+  image->setAccessibleName(name);
   image->setGeometry(QRect(place, QSize(32, 32)));
   return image;
 }

@@ -11,7 +11,8 @@
 // The pieces that the prompt windows share: a 32 x 32 picture, a bold one-line message
 // centred in its box, and buttons in the dialog font. Texts that are wider here than the
 // layout allows are condensed to fit their boxes.
-QLabel* MakePicture(const QPixmap& picture, QPoint place, TForm* prompt);
+// A picture, named for a screen reader by what it shows.
+QLabel* MakePicture(const QPixmap& picture, const char* name, QPoint place, TForm* prompt);
 // The message is what the prompt asks about: a screen reader reads it as the window's
 // description.
 QLabel* MakeMessage(const char* text, QRect place, TForm* prompt);

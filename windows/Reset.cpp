@@ -46,7 +46,7 @@ QLabel* MakeWarningText(const char* text, QRect place, TForm* warning) {
 
 TResetWarning::TResetWarning(QWidget* owner) : TForm(owner, "Warning!", 406, 169) {
   SetUpToolWindow(this);
-  Image1 = MakePicture(HazardSignPicture(), {24, 16}, this);
+  Image1 = MakePicture(HazardSignPicture(), "Warning sign", {24, 16}, this);
   Label1 = MakeWarningText(
       "You are about to stop all timers and lose all information about this work session.  ",
       {80, 16, 280, 32}, this);

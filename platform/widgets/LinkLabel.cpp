@@ -57,6 +57,12 @@ TLinkLabel::TLinkLabel(const QString& caption, QWidget* parent) : TLabel(caption
        }),
        true);
   (void)readable;
+  // Setting the caption, while this was still being built as a plain label, had Qt make and
+  // keep a plain label's interface for it: it goes, so that the next question finds the link.
+  if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(this);
+      plain != nullptr && plain->role() != QAccessible::Link) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+  }
 }
 
 void TLinkLabel::Follow() {

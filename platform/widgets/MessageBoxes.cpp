@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/MessageBoxes.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include "Application.h"
@@ -42,6 +43,14 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
            QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape) {
   DescribeModalWindowsToScreenReaders();
   box.setIcon(icon);
+  // The icon's picture is named for a screen reader by what it means.
+  if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+    const char* meaning = icon == QMessageBox::Question   ? "Question"
+                          : icon == QMessageBox::Critical ? "Error"
+                          : icon == QMessageBox::Warning  ? "Warning"
+                                                          : "Information";
+    picture->setAccessibleName(meaning);
+  }
   box.setWindowTitle(caption);
   // The text may quote an argument, the record or a path: what looks like markup there is
   // shown as it is, never as a link.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QStyle>
 
 #include "widgets/TextFit.h"
@@ -29,6 +30,9 @@ class PanelAccessible : public QAccessibleWidget {
 
 TStatusBar::TStatusBar(int height, QWidget* parent) : QStatusBar(parent), panel_(new Panel(this)) {
   setSizeGripEnabled(true);
+  if (auto* grip = findChild<QSizeGrip*>()) {
+    grip->setAccessibleName("Resize");
+  }
   setFixedHeight(height);
   addWidget(panel_, 1);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: its contents, its links, and that it keeps nothing between openings.
 
+#include <QAccessible>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutTest, OnlyTheCloseBoxAndOkCloseIt) {
   WithAboutWindow([](TAboutBox* about) {
-    EXPECT_EQ(about->focusWidget(), about->Memo1);
+    about->Memo1->setFocus();
     QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(about->isVisible()) << "no button answers Escape";
     QTest::keyClick(about->focusWidget(), Qt::Key_Return);
@@ -198,10 +199,41 @@ TEST_F(AboutTest, OnlyTheCloseBoxAndOkCloseIt) {
     EXPECT_FALSE(about->isVisible());
   });
   WithAboutWindow([](TAboutBox* about) {
-    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(about->focusWidget(), about->OKButton);
+    EXPECT_EQ(about->focusWidget(), about->OKButton) << "the keyboard starts on a control";
     QTest::keyClick(about->focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(about->isVisible());
+  });
+}
+
+// The addresses are links for the keyboard and for a screen reader: Tab reaches each in
+// turn, Enter follows the one it is on (through the same check as a click), and a screen
+// reader meets a link named by its address that it can follow.
+TEST_F(AboutTest, TheKeyboardAndScreenReadersReachTheLinks) {
+  WithAboutWindow([this](TAboutBox* about) {
+    about->Label4->Hint = "file:///etc/passwd";
+    const std::pair<TLinkLabel*, std::vector<std::string>> steps[] = {
+        {about->Label1, {EXPECTED_HOMEPAGE}},
+        {about->Label2, {EXPECTED_HOMEPAGE, EXPECTED_COMMUNITY}},
+        {about->Label4, {EXPECTED_HOMEPAGE, EXPECTED_COMMUNITY}}};
+    for (const auto& [link, openedSoFar] : steps) {
+      QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(about->focusWidget(), link);
+      QTest::keyClick(link, Qt::Key_Return);
+      EXPECT_EQ(opener.opened, openedSoFar);
+      EXPECT_TRUE(about->isVisible());
+    }
+    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(about->focusWidget(), about->Memo1);
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about->Label2);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name).toStdString(), EXPECTED_COMMUNITY);
+    EXPECT_TRUE(link->state().focusable);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opener.opened.back(), EXPECTED_COMMUNITY);
+    EXPECT_EQ(opener.opened.size(), 3u);
   });
 }
 

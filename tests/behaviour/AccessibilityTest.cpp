@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "About.h"
 #include "BehaviourTest.h"
@@ -148,6 +151,61 @@ TEST_P(ModalAccessibilityTest, TheWindowSaysThatItIsModalAndWhatItAsks) {
   });
   EXPECT_TRUE(looked);
   EXPECT_TRUE(answers().AllAnswered());
+}
+
+// Everything that a screen reader can reach in the window, each with its path for a message.
+void CollectReachable(QAccessibleInterface* object, const std::string& path,
+                      std::vector<std::pair<QAccessibleInterface*, std::string>>& found) {
+  if (object == nullptr || object->state().invisible) {
+    return;
+  }
+  found.emplace_back(object, path);
+  for (int i = 0; i < object->childCount(); ++i) {
+    QAccessibleInterface* child = object->child(i);
+    CollectReachable(child, path + "/" + (child != nullptr ? std::to_string(child->role()) : "?"),
+                     found);
+  }
+}
+
+// A screen reader announces each object by its name; one without a name is read as its role
+// alone ("push button", "panel"), which tells its user nothing. Only the panes that merely
+// hold others may go without, and a text that is empty says nothing either way.
+void ExpectEveryObjectNamed(QWidget* window) {
+  std::vector<std::pair<QAccessibleInterface*, std::string>> found;
+  CollectReachable(Accessible(window), "window", found);
+  ASSERT_GT(found.size(), 1u);
+  for (const auto& [object, path] : found) {
+    const QAccessible::Role role = object->role();
+    const bool holder = role == QAccessible::Client || role == QAccessible::Pane ||
+                        role == QAccessible::Grouping || role == QAccessible::Window ||
+                        role == QAccessible::Dialog || role == QAccessible::AlertMessage ||
+                        role == QAccessible::StatusBar;
+    const bool emptyText = role == QAccessible::StaticText &&
+                           object->text(QAccessible::Name).isEmpty() &&
+                           object->text(QAccessible::Value).isEmpty();
+    const std::string className =
+        object->object() != nullptr ? object->object()->metaObject()->className() : "";
+    if (!holder && !emptyText) {
+      EXPECT_FALSE(object->text(QAccessible::Name).isEmpty())
+          << path << " (" << className << ") has no name";
+    }
+  }
+}
+
+TEST_P(ModalAccessibilityTest, EveryObjectInTheWindowHasAName) {
+  Start({"1", "1", "3"});
+  bool looked = false;
+  GetParam().open(answers(), [&looked](QWidget* window) {
+    ExpectEveryObjectNamed(window);
+    looked = true;
+    static_cast<QDialog*>(window)->done(QDialog::Rejected);
+  });
+  EXPECT_TRUE(looked);
+}
+
+TEST_F(AccessibilityTest, EveryObjectInTheMainWindowHasAName) {
+  Start();
+  ExpectEveryObjectNamed(Form1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ModalAccessibilityTest, ::testing::ValuesIn(kModalWindows),

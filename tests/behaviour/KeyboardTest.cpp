@@ -3,9 +3,11 @@
 // meant to be, a prompt takes no key meant for another program, and a window opened over a
 // prompt stands above it with the keyboard on its first control.
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
+#include <tuple>
 
 #include "About.h"
 #include "BehaviourTest.h"
@@ -212,6 +214,88 @@ INSTANTIATE_TEST_SUITE_P(
         PromptKeyCase{"AllDoneEnter", kAllDone, Qt::Key_Return, "Ready"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Alt with a button's access key presses it; the captions, as code and screen readers read
+// them, stay as they are. Pause's key follows its caption.
+TEST_F(KeyboardTest, AccessKeysPressTheMainWindowsButtons) {
+  Start({"3", "2", "3"});
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  QApplication::setActiveWindow(Form1);
+  const std::tuple<TButton*, const char*, Qt::Key> keys[] = {
+      {Form1->btnWork, "Work", Qt::Key_W},
+      {Form1->btnBreak, "Take a Break", Qt::Key_B},
+      {Form1->btnPause, "Pause", Qt::Key_P},
+      {Form1->btnApply, "Apply", Qt::Key_A},
+      {Form1->btnReset, "Reset", Qt::Key_R}};
+  for (const auto& [button, caption, key] : keys) {
+    EXPECT_EQ(button->text().toStdString(), caption);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString(),
+              caption);
+    EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | key)) << caption;
+  }
+
+  // A button pressed by its access key is drawn pressed for a moment before it clicks.
+  auto alt = [](Qt::Key key, const std::function<bool()>& done) {
+    QTest::keyClick(Form1, key, Qt::AltModifier);
+    return QTest::qWaitFor(done, 5'000);
+  };
+  auto status = [](const char* word) { return [word] { return StatusWordOf(*Form1) == word; }; };
+  Form1->Edit1->SetText("4");
+  EXPECT_TRUE(alt(Qt::Key_A, [] { return !Form1->btnApply->isEnabled(); }));
+  EXPECT_EQ(StatusWordOf(*Form1), "Ready");
+  EXPECT_TRUE(alt(Qt::Key_W, status("Working")));
+  EXPECT_TRUE(alt(Qt::Key_P, status("Paused")));
+  EXPECT_EQ(Form1->btnPause->text(), "Resume");
+  EXPECT_EQ(Form1->btnPause->shortcut(), QKeySequence(Qt::ALT | Qt::Key_U));
+  EXPECT_TRUE(alt(Qt::Key_U, status("Working")));
+  EXPECT_EQ(Form1->btnPause->text(), "Pause");
+  answers().Press<TResetWarning>("No");
+  EXPECT_TRUE(alt(Qt::Key_R, [this] { return answers().AllAnswered(); }));
+  EXPECT_EQ(StatusWordOf(*Form1), "Working");
+  // The key of a button that is not live does nothing.
+  ASSERT_FALSE(Form1->btnBreak->isEnabled());
+  EXPECT_FALSE(alt(Qt::Key_B, [] { return !Form1->TimerWork->Enabled(); }));
+}
+
+// The prompts' buttons have access keys too; like any other key, one pressed within half a
+// second of the prompt's showing is taken as meant for another program.
+struct PromptAccessKeyCase {
+  const char* name;
+  int prompt;
+  Qt::Key key;
+  const char* status;  // the status word once the key has answered
+  friend void PrintTo(const PromptAccessKeyCase& key, std::ostream* out) { *out << key.name; }
+};
+
+class PromptAccessKeyTest : public KeyboardTest,
+                            public ::testing::WithParamInterface<PromptAccessKeyCase> {};
+
+TEST_P(PromptAccessKeyTest, AnAccessKeyAnswersOnceThePromptHasSettled) {
+  Start({"1", "1", "3"});
+  RunTheClock();
+  const Qt::Key key = GetParam().key;
+  Open(static_cast<Window>(GetParam().prompt), [this, key](QWidget* prompt) {
+    QApplication::setActiveWindow(prompt);
+    QTest::keyClick(prompt->focusWidget(), key, Qt::AltModifier);
+    EXPECT_TRUE(prompt->isVisible()) << "an access key answered within half a second";
+    now += 500ms;
+    QTest::keyClick(prompt->focusWidget(), key, Qt::AltModifier);
+  });
+  EXPECT_TRUE(answers().AllAnswered());
+  EXPECT_EQ(StatusWordOf(*Form1), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptAccessKeyTest,
+    ::testing::Values(
+        PromptAccessKeyCase{"TakeABreakNow", kBreakPrompt, Qt::Key_T, "Taking a Break"},
+        PromptAccessKeyCase{"WorkALittleLonger", kBreakPrompt, Qt::Key_W, "Working Longer"},
+        PromptAccessKeyCase{"SkipBreak", kBreakPrompt, Qt::Key_S, "Working"},
+        PromptAccessKeyCase{"WorkNow", kBackToWorkPrompt, Qt::Key_W, "Working"},
+        PromptAccessKeyCase{"LongerBreak", kBackToWorkPrompt, Qt::Key_L, "Taking a Break"},
+        PromptAccessKeyCase{"AllDoneOk", kAllDone, Qt::Key_O, "Ready"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Commands from the tray over the break prompt: the window that each opens stands above the
 // prompt, as its child in the window manager's eyes, with the keyboard where the window
 // puts it first.
@@ -233,7 +317,7 @@ const OverPromptCase kOverPrompt[] = {
      [](QWidget* window) {
        auto* about = qobject_cast<TAboutBox*>(window);
        ASSERT_NE(about, nullptr);
-       EXPECT_EQ(about->focusWidget(), about->Memo1);
+       EXPECT_EQ(about->focusWidget(), about->OKButton);
      }},
     {"ExitBox", &TForm1::Exit1,
      [](QWidget* window) {
