@@ -10,12 +10,13 @@
 #include "Unit1.h"
 #include "desktop/WindowManagerHints.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/UnseenOwner.h"
 
 void TForm1::FormCloseQuery(bool& canClose) {
   if (Session.CloseAllowed) {
     return;
   }
-  setWindowState(Qt::WindowMinimized);
+  Minimise(this);
   // Without a notification area a hidden window could not be brought back: it stays on the
   // taskbar, minimised.
   if (CoolTrayIcon1->InNotificationArea()) {
@@ -51,7 +52,7 @@ void TForm1::BringWindowBack() {
 
 void TForm1::ComeBackFromTheTray() {
   if (isHidden() && !Application->Terminated()) {
-    setWindowState(Qt::WindowMinimized);
+    Minimise(this);
     show();
   }
 }

@@ -25,6 +25,8 @@ if [[ ${1:-} == --tests ]]; then
     dbus libglib2.0-bin                # end-to-end: a session bus and gdbus to talk on it
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils  # a StatusNotifierItem tray
     weston qt6-wayland                 # end-to-end: a Wayland compositor and Qt's client for it
+    sway                               # end-to-end: a compositor that reports its windows
+    dunst                              # end-to-end: a desktop notification server
     libxcb-damage0-dev                 # the benchmark's start-up timer (bench/)
     at-spi2-core python3-pyatspi       # end-to-end: the accessibility bus, read as a screen reader reads it
     fonts-dejavu-core                  # the layout tests in the face used when Liberation is missing

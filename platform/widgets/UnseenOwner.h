@@ -11,3 +11,8 @@ class QWidget;
 //
 // Call it before the window is shown.
 void StandAloneWhileOwnerIsUnseen(QWidget* window);
+
+// Minimises the window. A Wayland compositor never tells a program whether its window is
+// minimised or has been restored: one that the program minimised counts as minimised until it
+// is next activated.
+void Minimise(QWidget* window);
