@@ -198,9 +198,22 @@ void EndPeriod(TTimer* timer) {
   }
 }
 
+// An answer that leaves the prompt open fails the test, and the prompt is closed so that its
+// loop ends: a notice that never comes must not hang the suite.
+ModalAnswers::Action Closing(ModalAnswers::Action act) {
+  return [act = std::move(act)](QWidget* prompt) {
+    QPointer<QWidget> window(prompt);
+    act(prompt);
+    if (window != nullptr && window->isVisible()) {
+      ADD_FAILURE() << "the prompt was left open";
+      static_cast<QDialog*>(window.data())->done(QDialog::Rejected);
+    }
+  };
+}
+
 // Each opens its prompt in a program started with "1 1 3"; `act` answers it.
 void OpenBreakPrompt(ModalAnswers& answers, ModalAnswers::Action act) {
-  answers.Then("act on the break prompt", std::move(act));
+  answers.Then("act on the break prompt", Closing(std::move(act)));
   Form1->btnWork->click();
   EndPeriod(Form1->TimerWork);
 }
@@ -209,7 +222,7 @@ void OpenBackToWorkPrompt(ModalAnswers& answers, ModalAnswers::Action act) {
   answers.Then("take the break", [](QWidget* prompt) {
     ModalAnswers::PressOn(prompt, "TBreakTime", "Take a break now");
   });
-  answers.Then("act on the back-to-work prompt", std::move(act));
+  answers.Then("act on the back-to-work prompt", Closing(std::move(act)));
   Form1->btnWork->click();
   EndPeriod(Form1->TimerWork);
   EndPeriod(Form1->TimerBreak);
@@ -218,7 +231,7 @@ void OpenBackToWorkPrompt(ModalAnswers& answers, ModalAnswers::Action act) {
 void OpenAllDone(ModalAnswers& answers, ModalAnswers::Action act) {
   Form1->Edit3->SetText("1");
   Form1->btnApply->click();
-  answers.Then("act on the all-done window", std::move(act));
+  answers.Then("act on the all-done window", Closing(std::move(act)));
   Form1->btnWork->click();
   EndPeriod(Form1->TimerWork);
 }
@@ -306,10 +319,12 @@ class DesktopNoticesTest : public BehaviourTest {
         ModalAnswers::PressOn(window, prompt.className, caption);
         return;
       }
-      if (const auto notice = server_->Awaited(prompt.message)) {
-        chosenNotice_ = notice->id;
-        server_->Choose(*notice, caption);
+      const auto notice = server_->Awaited(prompt.message);
+      if (!notice) {
+        return;
       }
+      chosenNotice_ = notice->id;
+      server_->Choose(*notice, caption);
       ExpectCloses(window);
     });
     EXPECT_TRUE(answers().AllAnswered());
@@ -461,20 +476,20 @@ TEST_F(DesktopNoticesTest, SignalsFromAnotherProgramThanTheServerAreIgnored) {
 // notice, and nothing of the prompt that found none.
 TEST_F(DesktopNoticesTest, WithoutAServerThePromptIsAnsweredAsBeforeAndALaterServerGetsTheNext) {
   Start({"1", "1", "3"});
-  answers().Then("answer the break prompt while no server runs", [this](QWidget* prompt) {
-    // The bus has told the program that nobody serves notices.
-    RoundTrip(clientBus_, QStringLiteral("org.freedesktop.DBus"));
-    ModalAnswers::PressOn(prompt, "TBreakTime", "Take a break now");
-  });
+  answers().Then("answer the break prompt while no server runs", Closing([this](QWidget* prompt) {
+                   // The bus has told the program that nobody serves notices.
+                   RoundTrip(clientBus_, QStringLiteral("org.freedesktop.DBus"));
+                   ModalAnswers::PressOn(prompt, "TBreakTime", "Take a break now");
+                 }));
   Form1->btnWork->click();
   EndPeriod(Form1->TimerWork);
   EXPECT_EQ(StatusWordOf(*Form1), "Taking a Break");
 
   NoticeServer& server = Serve();
-  answers().Then("look at the back-to-work prompt's notice", [&server](QWidget* prompt) {
-    server.Awaited("Back to Work!");
-    ModalAnswers::PressOn(prompt, "TWorkTime", "Work now");
-  });
+  answers().Then("look at the back-to-work prompt's notice", Closing([&server](QWidget* prompt) {
+                   server.Awaited("Back to Work!");
+                   ModalAnswers::PressOn(prompt, "TWorkTime", "Work now");
+                 }));
   EndPeriod(Form1->TimerBreak);
   EXPECT_EQ(StatusWordOf(*Form1), "Working");
   Settle();
