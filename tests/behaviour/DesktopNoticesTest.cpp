@@ -430,6 +430,7 @@ TEST_F(DesktopNoticesTest, APromptAnsweredInItsWindowTakesItsNoticeBack) {
     if (const auto notice = server.Awaited("Take a break.")) {
       id = notice->id;
     }
+    RoundTrip(clientBus_, serverBus_.baseService());  // the program has the server's number
     ModalAnswers::PressOn(prompt, "TBreakTime", "Work a little longer");
   });
   EXPECT_EQ(StatusWordOf(*Form1), "Working Longer");
@@ -506,6 +507,7 @@ TEST_F(DesktopNoticesTest, AServerWithoutButtonsGetsANoticeWithoutActions) {
       EXPECT_EQ(Texts(notice->actions), Texts({}));
       id = notice->id;
     }
+    RoundTrip(clientBus_, serverBus_.baseService());
     ModalAnswers::PressOn(prompt, "TBreakTime", "Skip break");
   });
   EXPECT_EQ(StatusWordOf(*Form1), "Working");
