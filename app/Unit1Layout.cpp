@@ -97,8 +97,8 @@ void TForm1::CreateComponents() {
   N4 = TMenuItem::Separator(this);
 
   btnApply = MakeButton("&Apply", "Apply settings.", {5, 86, 89, 25}, client);
-  btnWork =
-      MakeButton("&Work", "Click here when you are ready to start working.", {5, 5, 89, 25}, client);
+  btnWork = MakeButton("&Work", "Click here when you are ready to start working.", {5, 5, 89, 25},
+                       client);
   btnBreak = MakeButton("Take a &Break", "Click here when you are ready to take a break.",
                         {5, 32, 89, 25}, client);
   btnReset = MakeButton("&Reset", "Stop timers and reset everything to program defaults.",
