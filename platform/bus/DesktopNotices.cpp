@@ -43,7 +43,9 @@ bool Carries(const QDBusMessage& message, const char* signature) {
 
 DesktopNotices::DesktopNotices(QDBusConnection bus, QString programName, QObject* parent,
                                int timeLimitMs)
-    : QObject(parent), bus_(std::move(bus)), programName_(std::move(programName)),
+    : QObject(parent),
+      bus_(std::move(bus)),
+      programName_(std::move(programName)),
       timeLimitMs_(timeLimitMs) {
   if (!bus_.isConnected()) {
     return;
@@ -52,14 +54,13 @@ DesktopNotices::DesktopNotices(QDBusConnection bus, QString programName, QObject
   // name. Each signal is checked against the server that showed the notice instead.
   bus_.connect(QString(), kServerPath, kServerInterface, QStringLiteral("ActionInvoked"), this,
                SLOT(ActionInvoked(QDBusMessage)));
-  bus_.connect(QString(), kServerPath, kServerInterface, QStringLiteral("NotificationClosed"),
-               this, SLOT(NotificationClosed(QDBusMessage)));
-  auto* owner = new QDBusServiceWatcher(kServerName, bus_,
-                                        QDBusServiceWatcher::WatchForOwnerChange, this);
-  connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
-          [this](const QString&, const QString& oldOwner, const QString&) {
-            ServerChanged(oldOwner);
-          });
+  bus_.connect(QString(), kServerPath, kServerInterface, QStringLiteral("NotificationClosed"), this,
+               SLOT(NotificationClosed(QDBusMessage)));
+  auto* owner =
+      new QDBusServiceWatcher(kServerName, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(
+      owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+      [this](const QString&, const QString& oldOwner, const QString&) { ServerChanged(oldOwner); });
 }
 
 DesktopNotices* DesktopNotices::Use(DesktopNotices* notices) {
@@ -120,7 +121,7 @@ void DesktopNotices::CapabilitiesAnswered(Handle handle, const QDBusPendingCallW
   QDBusMessage notify = ServerCall(kServerName, QStringLiteral("Notify"));
   notify << programName_ << uint{0} << QString(ApplicationId) << programName_
          << (capabilities.contains(QStringLiteral("body-markup")) ? AsMarkup(sent.notice.text)
-                                                                    : sent.notice.text)
+                                                                  : sent.notice.text)
          << actions << hints << int{-1};  // the server's own time on the screen
   sent.stage = Sent::Stage::Notifying;
   auto* next = new QDBusPendingCallWatcher(bus_.asyncCall(notify, timeLimitMs_), this);
@@ -165,10 +166,7 @@ void DesktopNotices::Withdraw(Handle handle) {
     sent.answered = nullptr;
     return;
   }
-  // Once an answer was chosen there, the server has removed the notice itself.
-  if (sent.chosen < 0) {
-    Close(sent.server, sent.id);
-  }
+  Close(sent.server, sent.id);
   sent_.erase(it);
 }
 
@@ -215,6 +213,9 @@ void DesktopNotices::Deliver(Handle handle) {
   }
   const Answered answered = std::move(it->second.answered);
   const int chosen = it->second.chosen;
+  // Some servers (dunst) leave a notice on the screen after its action was chosen; the
+  // question is settled, so it goes.
+  Close(it->second.server, it->second.id);
   sent_.erase(it);
   if (answered) {
     answered(chosen);

@@ -407,8 +407,8 @@ TEST_P(NoticeAnswerTest, AnActionChosenOnTheNoticeDoesWhatItsButtonDoes) {
   const Outcome chosen = Answer(prompt, caption, By::Notice);
   EXPECT_EQ(chosen, clicked);
   Settle();
-  EXPECT_EQ(std::count(server.closed().begin(), server.closed().end(), chosenNotice_), 0)
-      << "the server removes an answered notice itself";
+  EXPECT_EQ(std::count(server.closed().begin(), server.closed().end(), chosenNotice_), 1)
+      << "an answered notice goes, also from a server that would leave it on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, NoticeAnswerTest, ::testing::ValuesIn(EveryAnswer()),

@@ -133,9 +133,9 @@ status_working() {
   "$PACEQUILL" --status 2>/dev/null | grep -qE '^Pacequill - Working - Time Left: 00:00:5[0-9]$'
 }
 until_true 5 "the program does not work again" status_working
-# dunst leaves a notice whose action was chosen in its menu on the screen; only its user's
-# click or its time on the screen removes it.
-echo "dunst shows $(dunstctl count displayed) notice(s) after the answer"
+# dunst would leave a notice whose action was chosen in its menu on the screen: the program
+# takes it back.
+until_true 10 "the answered notice stays on the screen" [ "$(dunstctl count displayed)" == 0 ]
 
 step "Exit ends the program, which sent that one notice only"
 exit_program
