@@ -3,7 +3,8 @@
 # The program as a screen reader meets it, through the accessibility bus (AT-SPI): the main
 # window's boxes named and labelled by their captions, the status line read as shown and
 # heard as it changes, the reset warning and the break prompt as modal dialogs that say what
-# they ask, and their buttons pressed through the bus as a screen reader's user presses them.
+# they ask, their buttons pressed through the bus as a screen reader's user presses them, and
+# About's links.
 source "$(dirname "$0")/lib.sh"
 
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
@@ -13,6 +14,15 @@ expect_in_tree() {
   local tree
   tree=$(atspi tree) || fail "the accessible tree cannot be read"
   grep -qE "$1" <<<"$tree" || { echo "$tree"; fail "nothing in the accessible tree matches: $1"; }
+}
+
+# Waits until the tree has such a line: what a window shows reaches the bus a little later.
+wait_in_tree() {
+  local deadline=$((SECONDS + 10))
+  until atspi tree 2>/dev/null | grep -qE "$1"; do
+    ((SECONDS < deadline)) || expect_in_tree "$1"
+    sleep 0.2
+  done
 }
 
 step "a session bus whose accessibility bus is on, as a running screen reader turns it on"
@@ -66,6 +76,16 @@ expect_in_tree '^    push button \| Work a little longer \|'
 expect_in_tree '^    push button \| Skip break \|'
 atspi press 'Take a break now'
 wait_title "00:00:59 - Taking a Break - Pacequill" 3
+
+step "About: the web addresses are links, the disclaimer has a name, the keyboard starts on OK"
+gdbus call --session --dest org.pacequill.Pacequill --object-path /org/pacequill/Pacequill \
+  --method org.freedesktop.Application.ActivateAction about '[]' '{}' >/dev/null ||
+  fail "the bus did not open About"
+window_titled 'About Pacequill' 5 >/dev/null
+wait_in_tree '^    push button \| OK \|.*focused'
+expect_in_tree '^      link \| https?://[^ ]+ \|.*focusable'
+expect_in_tree '^      text \| Disclaimer \|'
+atspi press OK
 
 exit_program
 echo "PASSED"

@@ -33,12 +33,11 @@ sleep 0.5
   fail "Enter did not answer the warning"
 xdotool getwindowname "$PROMPT" >/dev/null 2>&1 || fail "the prompt closed"
 
-step "About from the tray: the window, above the prompt, takes the keyboard in its disclaimer"
+step "About from the tray: the window, above the prompt, takes the keyboard on OK"
 tray_menu_choose 6  # ... Start Break, Pause (enabled by "No"), Reset, About
 ABOUT=$(window_titled 'About Pacequill' 5)
 expect_above_prompt_and_active "$ABOUT"
-xdotool type --delay 50 'typed here'
-xdotool key --clearmodifiers Tab Return  # on to OK, which closes the window
+xdotool key --clearmodifiers Return  # OK, which closes the window
 sleep 0.5
 [[ -z $(xdotool search --onlyvisible --name '^About Pacequill$' 2>/dev/null) ]] ||
   fail "the keys did not reach the about window"
