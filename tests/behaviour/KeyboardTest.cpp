@@ -259,16 +259,8 @@ TEST_F(KeyboardTest, AccessKeysPressTheMainWindowsButtons) {
 
 // The prompts' buttons have access keys too; like any other key, one pressed within half a
 // second of the prompt's showing is taken as meant for another program.
-struct PromptAccessKeyCase {
-  const char* name;
-  int prompt;
-  Qt::Key key;
-  const char* status;  // the status word once the key has answered
-  friend void PrintTo(const PromptAccessKeyCase& key, std::ostream* out) { *out << key.name; }
-};
-
 class PromptAccessKeyTest : public KeyboardTest,
-                            public ::testing::WithParamInterface<PromptAccessKeyCase> {};
+                            public ::testing::WithParamInterface<PromptKeyCase> {};
 
 TEST_P(PromptAccessKeyTest, AnAccessKeyAnswersOnceThePromptHasSettled) {
   Start({"1", "1", "3"});
@@ -287,13 +279,12 @@ TEST_P(PromptAccessKeyTest, AnAccessKeyAnswersOnceThePromptHasSettled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, PromptAccessKeyTest,
-    ::testing::Values(
-        PromptAccessKeyCase{"TakeABreakNow", kBreakPrompt, Qt::Key_T, "Taking a Break"},
-        PromptAccessKeyCase{"WorkALittleLonger", kBreakPrompt, Qt::Key_W, "Working Longer"},
-        PromptAccessKeyCase{"SkipBreak", kBreakPrompt, Qt::Key_S, "Working"},
-        PromptAccessKeyCase{"WorkNow", kBackToWorkPrompt, Qt::Key_W, "Working"},
-        PromptAccessKeyCase{"LongerBreak", kBackToWorkPrompt, Qt::Key_L, "Taking a Break"},
-        PromptAccessKeyCase{"AllDoneOk", kAllDone, Qt::Key_O, "Ready"}),
+    ::testing::Values(PromptKeyCase{"TakeABreakNow", kBreakPrompt, Qt::Key_T, "Taking a Break"},
+                      PromptKeyCase{"WorkALittleLonger", kBreakPrompt, Qt::Key_W, "Working Longer"},
+                      PromptKeyCase{"SkipBreak", kBreakPrompt, Qt::Key_S, "Working"},
+                      PromptKeyCase{"WorkNow", kBackToWorkPrompt, Qt::Key_W, "Working"},
+                      PromptKeyCase{"LongerBreak", kBackToWorkPrompt, Qt::Key_L, "Taking a Break"},
+                      PromptKeyCase{"AllDoneOk", kAllDone, Qt::Key_O, "Ready"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Commands from the tray over the break prompt: the window that each opens stands above the
