@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "BehaviourTest.h"
@@ -28,7 +29,8 @@ namespace {
 // A light scheme: Fusion's own. A dark one as users commonly set it up for Fusion, with dimmed
 // grey for what is disabled and a mid blue for links, both of which read poorly on its greys.
 QPalette LightScheme() {
-  return QStyleFactory::create("Fusion")->standardPalette();
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  return fusion->standardPalette();
 }
 
 QPalette DarkScheme() {
