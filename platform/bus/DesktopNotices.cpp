@@ -83,15 +83,18 @@ DesktopNotices::Handle DesktopNotices::Send(Notice notice, Answered answered) {
   sent.answered = std::move(answered);
   // Asked for each notice: the server may have been replaced since the last one (a restarted
   // one, another desktop's), and a notice comes at most once a minute.
-  auto* call = new QDBusPendingCallWatcher(
-      bus_.asyncCall(ServerCall(kServerName, QStringLiteral("GetCapabilities")), timeLimitMs_),
-      this);
-  connect(call, &QDBusPendingCallWatcher::finished, this,
-          [this, handle](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            CapabilitiesAnswered(handle, *finished);
-          });
+  Ask(ServerCall(kServerName, QStringLiteral("GetCapabilities")), handle,
+      &DesktopNotices::CapabilitiesAnswered);
   return handle;
+}
+
+void DesktopNotices::Ask(const QDBusMessage& call, Handle handle, Continuation then) {
+  auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call, timeLimitMs_), this);
+  connect(pending, &QDBusPendingCallWatcher::finished, this,
+          [this, handle, then](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            (this->*then)(handle, *finished);
+          });
 }
 
 void DesktopNotices::CapabilitiesAnswered(Handle handle, const QDBusPendingCallWatcher& call) {
@@ -124,12 +127,7 @@ void DesktopNotices::CapabilitiesAnswered(Handle handle, const QDBusPendingCallW
                                                                   : sent.notice.text)
          << actions << hints << int{-1};  // the server's own time on the screen
   sent.stage = Sent::Stage::Notifying;
-  auto* next = new QDBusPendingCallWatcher(bus_.asyncCall(notify, timeLimitMs_), this);
-  connect(next, &QDBusPendingCallWatcher::finished, this,
-          [this, handle](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            NotifyAnswered(handle, *finished);
-          });
+  Ask(notify, handle, &DesktopNotices::NotifyAnswered);
 }
 
 void DesktopNotices::NotifyAnswered(Handle handle, const QDBusPendingCallWatcher& call) {

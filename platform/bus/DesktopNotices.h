@@ -76,6 +76,9 @@ class DesktopNotices : public QObject {
     int chosen = -1;         // the answer that its user chose, until it is delivered
   };
 
+  using Continuation = void (DesktopNotices::*)(Handle, const QDBusPendingCallWatcher&);
+  // Makes the call without waiting; `then` goes on with its reply, or its error.
+  void Ask(const QDBusMessage& call, Handle handle, Continuation then);
   void CapabilitiesAnswered(Handle handle, const QDBusPendingCallWatcher& call);
   void NotifyAnswered(Handle handle, const QDBusPendingCallWatcher& call);
   void Deliver(Handle handle);

@@ -117,9 +117,7 @@ TEST_P(StoredPlaceTest, TheWindowOpensWithinTheScreensAndThatPlaceIsSaved) {
               "\n\"FirstRun\"=\"no\"\n");
   Start();
   EXPECT_EQ(Placement(), GetParam().opened);
-  Exit();
-  Session = SessionState{};
-  Start();
+  StartAgain();
   EXPECT_EQ(Placement(), GetParam().opened) << "the next start finds the same place";
 }
 
@@ -312,9 +310,7 @@ TEST_P(LeftOutNumberTest, AStoredNumberThatTheBoxesDoNotTakeIsKeptAsideAndTheDef
   EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_EQ(StatusWordOf(*Form1), "Ready");
   EXPECT_EQ(Session.TotalWorkSeconds, 3725) << "the start went on";
-  Exit();
-  Session = SessionState{};
-  Start();
+  StartAgain();
   EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_TRUE(answers().AllAnswered());
 }
@@ -442,9 +438,7 @@ TEST_F(SettingsRecordTest, AWindowThatNeverShowedSavesNoPlace) {
 
 TEST_F(SettingsRecordTest, CommandLineNumbersAreTheNextRunsNumbers) {
   Start({"25", "5"});
-  Exit();
-  Session = SessionState{};
-  Start();
+  StartAgain();
   EXPECT_EQ(AppliedNumbers(), (std::vector<int32_t>{25, 5, 1}));
 }
 

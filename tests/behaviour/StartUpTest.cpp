@@ -176,9 +176,7 @@ TEST_P(RefusedArgumentTest, IsReportedAndLeavesTheNumbersLastAppliedToBeSaved) {
   EXPECT_TRUE(Form1->btnApply->isEnabled());
   EXPECT_EQ(StatusWordOf(*Form1), "Click Apply");
   EXPECT_EQ(AppliedNumbers(), GetParam().applied);
-  Exit();
-  Session = SessionState{};
-  Start();
+  StartAgain();
   EXPECT_EQ(AppliedNumbers(), GetParam().applied);
   EXPECT_TRUE(answers().AllAnswered());
 }

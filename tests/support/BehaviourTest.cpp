@@ -48,6 +48,12 @@ void BehaviourTest::Exit() {
   Form1 = nullptr;
 }
 
+void BehaviourTest::StartAgain() {
+  Exit();
+  Session = SessionState{};
+  Start();
+}
+
 void BehaviourTest::Tick(TTimer* timer) {
   ASSERT_TRUE(timer->Enabled()) << "a stopped timer delivers no tick";
   timer->DeliverTick();

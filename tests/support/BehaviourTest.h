@@ -24,6 +24,9 @@ class BehaviourTest : public ::testing::Test {
   void Start(const std::vector<std::string>& arguments = {});
   // Ends it as the message loop's end does: the main window is destroyed and saves.
   void Exit();
+  // Ends the program and starts it again with no arguments, as the next run of the same user:
+  // only what it saved carries over.
+  void StartAgain();
 
   // Delivers one tick of an enabled timer, as the message loop would.
   void Tick(TTimer* timer);
