@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ClockTexts.h"
+#include "SessionTexts.h"
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
 #include "bus/SessionBus.h"
@@ -227,9 +227,8 @@ int PrintStatus(BusClient& client) {
     std::fprintf(stderr, "pacequill: the running Pacequill's state cannot be read\n");
     return 1;
   }
-  const std::string hint =
-      TrayHint(status.toString().toStdString(), clock.toString().toStdString());
-  std::printf("%s\n", BusClient::Printable(QString::fromStdString(hint)).c_str());
+  const QString hint = SessionTexts::TrayHint(status.toString(), clock.toString());
+  std::printf("%s\n", BusClient::Printable(hint).c_str());
   return 0;
 }
 

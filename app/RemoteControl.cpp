@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RemoteControl.h"
 
-#include "ClockTexts.h"
-#include "SessionState.h"
 #include "Unit1.h"
 #include "bus/BusService.h"
 
@@ -15,28 +13,13 @@ std::vector<NamedAction> TrayMenuActions(TForm1& form) {
   };
 }
 
-SessionStatus CurrentSessionStatus(const TForm1& form) {
-  SessionStatus status;
-  status.status = QString::fromStdString(form.Label4->Caption());
-  status.clock = QString::fromStdString(Session.ClockText);
-  status.sessionNumber = Session.SessionNumber;
-  status.repeatCount = Session.RepeatCount;
-  status.workThisRun = QString::fromStdString(ThreePartClock(Session.RunWorkParts));
-  status.workToDate = QString::fromStdString(FourPartClock(Session.TotalWorkParts));
-  status.workThisRunSeconds = Session.RunWorkSeconds;
-  status.workToDateSeconds = Session.TotalWorkSeconds;
-  status.running =
-      form.TimerWork->Enabled() || form.TimerBreak->Enabled() || form.TimerWorkLonger->Enabled();
-  return status;
-}
-
 void ServeOnBus(BusService& bus, TForm1& form) {
   bus.Actions().Serve(TrayMenuActions(form));
   StatusAdaptor& status = bus.Status();
-  status.SetSource([&form] { return CurrentSessionStatus(form); });
-  QObject::connect(&form, &TForm1::StatusChanged, &status, &StatusAdaptor::Changed);
+  status.Start(form.CurrentStatus());
+  QObject::connect(&form, &TForm1::StatusChanged, &status, &StatusAdaptor::Publish);
   QObject::connect(&form, &QObject::destroyed, &status, [&bus] {
     bus.Actions().StopServing();
-    bus.Status().SetSource({});
+    bus.Status().Stop();
   });
 }

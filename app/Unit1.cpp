@@ -17,22 +17,23 @@ TForm1::TForm1() {
   BindHandlers();
 }
 
+// The handlers that change the session show its state once they have run.
 void TForm1::BindHandlers() {
-  btnApply->OnClick = [this] { btnApplyClick(); };
-  Edit1->OnChange = [this] { Edit1Change(); };
-  Edit2->OnChange = [this] { Edit2Change(); };
-  Edit3->OnChange = [this] { Edit3Change(); };
+  btnApply->OnClick = Showing(&TForm1::btnApplyClick);
+  Edit1->OnChange = Showing(&TForm1::Edit1Change);
+  Edit2->OnChange = Showing(&TForm1::Edit2Change);
+  Edit3->OnChange = Showing(&TForm1::Edit3Change);
   Edit1->OnKeyPress = [this](char& key) { Edit1KeyPress(key); };
   Edit2->OnKeyPress = [this](char& key) { Edit2KeyPress(key); };
   Edit3->OnKeyPress = [this](char& key) { Edit3KeyPress(key); };
-  btnWork->OnClick = Work1->OnClick = [this] { btnWorkClick(); };
-  btnBreak->OnClick = Takeabreak1->OnClick = [this] { btnBreakClick(); };
-  btnPause->OnClick = Pause1->OnClick = [this] { btnPauseClick(); };
-  btnReset->OnClick = Reset1->OnClick = [this] { btnResetClick(); };
+  btnWork->OnClick = Work1->OnClick = Showing(&TForm1::btnWorkClick);
+  btnBreak->OnClick = Takeabreak1->OnClick = Showing(&TForm1::btnBreakClick);
+  btnPause->OnClick = Pause1->OnClick = Showing(&TForm1::btnPauseClick);
+  btnReset->OnClick = Reset1->OnClick = Showing(&TForm1::btnResetClick);
   About1->OnClick = [this] { About1Click(); };
-  TimerWork->OnTimer = [this] { TimerWorkTimer(); };
-  TimerBreak->OnTimer = [this] { TimerBreakTimer(); };
-  TimerWorkLonger->OnTimer = [this] { TimerWorkLongerTimer(); };
+  TimerWork->OnTimer = Showing(&TForm1::TimerWorkTimer);
+  TimerBreak->OnTimer = Showing(&TForm1::TimerBreakTimer);
+  TimerWorkLonger->OnTimer = Showing(&TForm1::TimerWorkLongerTimer);
   Exit1->OnClick = [this] { Exit1Click(); };
   ShowWindow1->OnClick = [this] { ShowWindow1Click(); };
   Harrowin1->OnClick = [this] { Harrowin1Click(); };
@@ -42,6 +43,7 @@ void TForm1::BindHandlers() {
 }
 
 void TForm1::FormCreate() {
+  const StateShownAtEnd shown(*this);
   // A record that could not be read in full is reported once the window is ready,
   // unless a later step fails and is reported instead.
   const std::exception_ptr loadError = LoadSettingsRecord(SettingsRecordControls());
@@ -53,25 +55,20 @@ void TForm1::FormCreate() {
     Session.TotalWorkText = "0";
   }
   Session.SessionsDone = 0;
-  btnBreak->setEnabled(false);
-  Takeabreak1->setEnabled(false);
-  btnApply->setEnabled(false);
-  btnWork->setEnabled(true);
-  Work1->setEnabled(true);
-  btnPause->setEnabled(false);
-  Pause1->setEnabled(false);
+  Session.EnterPhase(Phase::Ready);
+  Session.NumbersChanged = false;
   ApplyEnteredNumbers();
-  SetStatusWord(StatusWord::Ready);
-  SetClockText(InitialClockText);
+  Session.Word = StatusWord::Ready;
+  Session.Clock = {};
   const int32_t storedTotal = StrToInt(Session.TotalWorkText);
   if (storedTotal > 0) {
     Session.TakeInStoredTotal(storedTotal);
-    ShowStatusLine();
+    Session.RebuildStatusLine();
   }
   btnApply->Click();
   if (Session.FirstRunText == "yes") {
-    Placement().SetHeight(189);
-    Placement().SetWidth(433);
+    Placement().SetHeight(FirstRunHeight);
+    Placement().SetWidth(FirstRunWidth);
   }
   TakeCommandLine();
 
@@ -147,9 +144,9 @@ void TForm1::ApplyEnteredNumbers() {
 
 void TForm1::btnApplyClick() {
   ApplyEnteredNumbers();
-  btnApply->setEnabled(false);
-  SetStatusWord(StatusWord::Ready);
-  SetClockText(InitialClockText);
+  Session.NumbersChanged = false;
+  Session.Word = StatusWord::Ready;
+  Session.Clock = {};
 }
 
 void TForm1::Edit1Change() {
@@ -163,9 +160,9 @@ void TForm1::Edit3Change() {
 }
 
 void TForm1::EditChange(TEdit* box) {
-  btnApply->setEnabled(true);
-  SetStatusWord(StatusWord::ClickApply);
-  SetClockText(InitialClockText);
+  Session.NumbersChanged = true;
+  Session.Word = StatusWord::ClickApply;
+  Session.Clock = {};
   if (box->Text().empty()) {
     box->SetText("1");
   }

@@ -3,11 +3,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ClockTexts.h"
+#include "ModalWindow.h"
+#include "SessionPhase.h"
 #include "SettingsRecord.h"
 #include "StatusWord.h"
 #include "Timer.h"
+#include "bus/StatusAdaptor.h"
 #include "desktop/TrayIcon.h"
 #include "desktop/WindowPlacement.h"
 #include "widgets/Button.h"
@@ -16,6 +20,10 @@
 #include "widgets/MainForm.h"
 #include "widgets/MenuItem.h"
 #include "widgets/StatusBar.h"
+
+// The main window's size on the first start.
+inline constexpr int FirstRunWidth = 433;
+inline constexpr int FirstRunHeight = 189;
 
 // The main window: the three numbers, the four session commands, the status word, the
 // clock and the status line, the tray icon with its menu, and the three period timers.
@@ -94,26 +102,22 @@ class TForm1 : public TMainForm {
   // checkpoint) reports its failure on standard error, never in a box.
   void SaveQuietly();
 
-  // Each command is a button and its tray item, enabled and disabled together.
-  void SetWorkCommand(bool enabled);
-  void SetBreakCommand(bool enabled);
-  void SetPauseCommand(bool enabled);
-  void SetPauseCaption(const char* caption);
-  // The three numbers can be changed only while no period runs.
-  void SetEditBoxes(bool enabled);
+  // Shows the session's state (SessionState) on every face: which commands and timers are
+  // enabled, the Pause command's caption, the status word, the clock, the status line, the
+  // window title, the tray's tooltip and what the bus tells. Only what changed is touched.
+  void ShowState();
+  // What the bus tells, as last shown.
+  SessionStatus CurrentStatus() const;
 
-  void SetStatusWord(StatusWord word);
-  void SetClockText(const std::string& text);
-  void SetWindowTitle(TitlePhase phase);
-
-  // Starting a period ends any other period and a pause that holds one, so that one period
-  // timer at most runs and a later Resume never starts a second one. A pause given while
-  // nothing ran holds nothing and stays.
-  void EndOtherPeriodsThan(TTimer* starting);
+  // What the prompts and the reset warning do to the session, each shown once done.
+  void BeginWorkingLonger();
+  void BeginLongerBreak();
+  void ResetToDefaults();
+  void CarryOnAfterReset();
 
  signals:
-  // What the status word, the clock or the status line shows may have changed.
-  void StatusChanged();
+  // What the bus tells of the session has changed.
+  void StatusChanged(const SessionStatus& status);
 
  protected:
   // The tray menu, with its enabled commands, also as the main window's context menu (the
@@ -128,9 +132,43 @@ class TForm1 : public TMainForm {
   void ApplyEnteredNumbers();
   void EditChange(TEdit* box);
   static void FilterDigits(char& key);
-  void ShowStatusLine();
   void TakeCommandLine();
   void EndWorkPeriod();
+  // Shows the state when the outermost command goes out of scope: at its end, also when it
+  // failed part-way. Commands that it gives on its way (Reset's Pause, the boxes' changes)
+  // show nothing of their own, so that nobody is told a state half-way through.
+  class StateShownAtEnd {
+   public:
+    explicit StateShownAtEnd(TForm1& form) : form_(form) { ++form_.commandsUnderway_; }
+    ~StateShownAtEnd() {
+      if (--form_.commandsUnderway_ == 0) {
+        form_.ShowState();
+      }
+    }
+    StateShownAtEnd(const StateShownAtEnd&) = delete;
+    StateShownAtEnd& operator=(const StateShownAtEnd&) = delete;
+
+   private:
+    TForm1& form_;
+  };
+  // A handler for the layer to run, which shows the state once it has run.
+  template <class... Arguments>
+  std::function<void(Arguments...)> Showing(void (TForm1::*handler)(Arguments...)) {
+    return [this, handler](Arguments... arguments) {
+      const StateShownAtEnd shown(*this);
+      (this->*handler)(arguments...);
+    };
+  }
+  // The state is shown first: a sound or a modal window holds the program until it ends.
+  void PlaySoundShown(const char* fileName);
+  // The commands given inside the window's own loop are commands of their own.
+  template <class Window>
+  void ShowModalShown(Window*& shown) {
+    ShowState();
+    const int underway = std::exchange(commandsUnderway_, 0);
+    ShowModalWindow(shown, this);
+    commandsUnderway_ = underway;
+  }
   void BringWindowBack();
   // A window hidden in a notification area that has gone could not be brought back: it
   // comes back minimised, on the taskbar.
@@ -140,6 +178,22 @@ class TForm1 : public TMainForm {
   void SaveNowAndThen();
 
   WindowPlacement* placement_ = nullptr;
+  // What the faces show now, so that ShowState touches only what changed.
+  struct Faces {
+    bool shownOnce = false;
+    AvailableCommands commands;
+    Period counting = Period::None;
+    PauseState pause = PauseState::None;
+    std::optional<StatusWord> word;
+    QString wordText;
+    ClockReading clock;
+    QString clockText;
+    std::optional<TitleShown> title;
+    std::optional<StatusLineFigures> statusLine;
+    SessionStatus status;
+  };
+  Faces faces_;
+  int commandsUnderway_ = 0;
 };
 
 extern TForm1* Form1;

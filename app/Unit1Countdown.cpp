@@ -3,45 +3,20 @@
 
 #include "BreakMsg.h"
 #include "DoneMsg.h"
-#include "ModalWindow.h"
 #include "SessionState.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
-#include "sound/Sound.h"
-
-void TForm1::EndOtherPeriodsThan(TTimer* starting) {
-  for (TTimer* period : {TimerWork, TimerBreak, TimerWorkLonger}) {
-    if (period != starting) {
-      period->SetEnabled(false);
-    }
-  }
-  if (Session.PausedPhase != PausedNothing) {
-    SetPauseCaption("Pause");
-    Session.PausedPhase = PausedNothing;
-  }
-}
 
 void TForm1::btnWorkClick() {
-  EndOtherPeriodsThan(TimerWork);
-  TimerWork->SetEnabled(true);
+  Session.StartPeriod(Phase::Working);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.WorkMinutes);
-  SetBreakCommand(false);
-  SetWorkCommand(false);
-  SetEditBoxes(false);
-  SetStatusWord(StatusWord::Working);
-  SetPauseCommand(true);
+  Session.Word = StatusWord::Working;
 }
 
 void TForm1::btnBreakClick() {
-  EndOtherPeriodsThan(TimerBreak);
-  SetWorkCommand(true);
-  SetPauseCommand(true);
-  SetBreakCommand(false);
-  // Locked already, unless a reset answered over the break prompt released them.
-  SetEditBoxes(false);
-  TimerBreak->SetEnabled(true);
+  Session.StartPeriod(Phase::OnBreak);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.BreakMinutes);
-  SetStatusWord(StatusWord::TakingABreak);
+  Session.Word = StatusWord::TakingABreak;
 }
 
 void TForm1::TimerWorkTimer() {
@@ -49,51 +24,46 @@ void TForm1::TimerWorkTimer() {
   Session.CountRunWorkSecond();
   Session.SessionNumber = WrappingAdd(Session.SessionsDone, 1);
   Session.CountTotalWorkSecond();
-  SetClockText(ThreePartClock(Session.PeriodParts));
-  ShowStatusLine();
-  SetWindowTitle(TitlePhase::Working);
+  Session.Clock = {Session.PeriodParts};
+  Session.RebuildStatusLine();
+  Session.RetitleWithPhase();
   SaveNowAndThen();
   if (Session.PeriodSeconds != 0) {
     return;
   }
-  TimerWork->SetEnabled(false);
-  SetPauseCommand(false);
   EndWorkPeriod();
 }
 
+// The clock goes back to zero and the sound plays; the break prompt asks what comes next, or
+// the cycle is done and the numbers in the boxes are taken for the next one.
 void TForm1::EndWorkPeriod() {
+  Session.Clock = {};
   if (int64_t{Session.SessionsDone} + 1 < Session.RepeatCount) {
-    SetClockText(InitialClockText);
-    PlaySound("break.wav");
+    Session.EnterPhase(Phase::BreakDue);
+    PlaySoundShown("break.wav");
     Session.SessionsDone = WrappingAdd(Session.SessionsDone, 1);
-    SetBreakCommand(true);
-    SetWorkCommand(false);
-    SetStatusWord(StatusWord::BreakTime);
-    ShowModalWindow(BreakTime, this);
+    Session.Word = StatusWord::BreakTime;
+    ShowModalShown(BreakTime);
     return;
   }
-  SetClockText(InitialClockText);
   Session.SessionsDone = 0;
-  SetEditBoxes(true);
-  SetWorkCommand(true);
+  Session.EnterPhase(Phase::Ready);
   ApplyEnteredNumbers();
-  SetStatusWord(StatusWord::Ready);
-  PlaySound("done.wav");
-  ShowModalWindow(AllDone, this);
+  Session.Word = StatusWord::Ready;
+  PlaySoundShown("done.wav");
+  ShowModalShown(AllDone);
 }
 
 void TForm1::TimerBreakTimer() {
   Session.CountPeriodDown();
-  SetClockText(ThreePartClock(Session.PeriodParts));
-  SetWindowTitle(TitlePhase::TakingABreak);
+  Session.Clock = {Session.PeriodParts};
+  Session.RetitleWithPhase();
   if (Session.PeriodSeconds != 0) {
     return;
   }
-  TimerBreak->SetEnabled(false);
-  SetBreakCommand(false);
-  SetClockText(InitialClockText);
-  SetPauseCommand(false);
-  PlaySound("work.wav");
-  SetStatusWord(StatusWord::BackToWork);
-  ShowModalWindow(WorkTime, this);
+  Session.EnterPhase(Phase::BackToWork);
+  Session.Clock = {};
+  PlaySoundShown("work.wav");
+  Session.Word = StatusWord::BackToWork;
+  ShowModalShown(WorkTime);
 }

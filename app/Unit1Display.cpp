@@ -1,59 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window shows of the session: the status word, the clock, the window
-// title, the status line, and which commands are available.
+// Every face of the session, drawn from its state in one place: the main window's controls,
+// the tray menu and tooltip, the timers, the window title and the bus.
 
 #include "Application.h"
 #include "SessionState.h"
+#include "SessionTexts.h"
 #include "Unit1.h"
+#include "sound/Sound.h"
 
-void TForm1::SetStatusWord(StatusWord word) {
-  const Rgb colour = StatusWordColour(word);
-  Label4->SetFontColour(QColor(colour.red, colour.green, colour.blue));
-  Label4->SetCaption(StatusWordText(word));
-  CoolTrayIcon1->HintSourceChanged();
-  emit StatusChanged();
+void TForm1::ShowState() {
+  Faces& shown = faces_;
+  const bool all = !shown.shownOnce;
+  shown.shownOnce = true;
+
+  const AvailableCommands commands = CommandsOf(Session);
+  if (all || commands != shown.commands) {
+    btnWork->setEnabled(commands.work);
+    Work1->setEnabled(commands.work);
+    btnBreak->setEnabled(commands.takeBreak);
+    Takeabreak1->setEnabled(commands.takeBreak);
+    btnPause->setEnabled(commands.pauseButton);
+    Pause1->setEnabled(commands.pauseItem);
+    Reset1->setEnabled(commands.resetItem);
+    btnApply->setEnabled(commands.apply);
+    for (TEdit* box : {Edit1, Edit2, Edit3}) {
+      box->setEnabled(commands.editBoxes);
+    }
+    shown.commands = commands;
+  }
+
+  const Period counting = CountingPeriod(Session);
+  if (all || counting != shown.counting) {
+    // A period that goes on keeps its timer running; one that starts gets a full second.
+    TimerWork->SetEnabled(counting == Period::Work);
+    TimerBreak->SetEnabled(counting == Period::Break);
+    TimerWorkLonger->SetEnabled(counting == Period::Overtime);
+    shown.counting = counting;
+  }
+
+  if (all || Session.Pause != shown.pause) {
+    const bool resume = Session.Pause != PauseState::None;
+    btnPause->SetCaption(SessionTexts::PauseCaption(resume, true));
+    Pause1->setText(SessionTexts::PauseCaption(resume, false));
+    shown.pause = Session.Pause;
+  }
+
+  bool hintChanged = false;
+  if (all || Session.Word != shown.word) {
+    if (Session.Word) {
+      const Rgb colour = StatusWordColour(*Session.Word);
+      Label4->SetFontColour(QColor(colour.red, colour.green, colour.blue));
+    }
+    shown.wordText = SessionTexts::StatusWordText(Session.Word);
+    Label4->setText(shown.wordText);
+    shown.word = Session.Word;
+    hintChanged = true;
+  }
+  if (all || Session.Clock != shown.clock) {
+    shown.clockText = SessionTexts::ClockText(Session.Clock);
+    Label5->setText(shown.clockText);
+    shown.clock = Session.Clock;
+    hintChanged = true;
+  }
+  if (all || Session.StatusLine != shown.statusLine) {
+    StatusBar1->SetPanelText(SessionTexts::StatusLine(Session.StatusLine).toStdString());
+    shown.statusLine = Session.StatusLine;
+  }
+  if (all || Session.Title != shown.title) {
+    Application->SetTitle(SessionTexts::WindowTitle(Session.Title).toStdString());
+    shown.title = Session.Title;
+  }
+  if (hintChanged) {
+    CoolTrayIcon1->HintSourceChanged();
+  }
+
+  SessionStatus status;
+  status.status = shown.wordText;
+  status.clock = shown.clockText;
+  status.phase = QString::fromLatin1(PhaseName(Session));
+  status.sessionNumber = Session.SessionNumber;
+  status.repeatCount = Session.RepeatCount;
+  status.workThisRun = QString::fromStdString(ThreePartClock(Session.RunWorkParts));
+  status.workToDate = QString::fromStdString(FourPartClock(Session.TotalWorkParts));
+  status.workThisRunSeconds = Session.RunWorkSeconds;
+  status.workToDateSeconds = Session.TotalWorkSeconds;
+  status.running = counting != Period::None;
+  if (all || status != shown.status) {
+    shown.status = status;
+    emit StatusChanged(status);
+  }
 }
 
-void TForm1::SetClockText(const std::string& text) {
-  Session.ClockText = text;
-  Label5->SetCaption(text);
-  CoolTrayIcon1->HintSourceChanged();
-  emit StatusChanged();
+SessionStatus TForm1::CurrentStatus() const {
+  return faces_.status;
 }
 
-void TForm1::SetWindowTitle(TitlePhase phase) {
-  Application->SetTitle(WindowTitle(Session.ClockText, phase));
-}
-
-void TForm1::ShowStatusLine() {
-  StatusBar1->SetPanelText(Session.CurrentStatusLine());
-  emit StatusChanged();
-}
-
-void TForm1::SetWorkCommand(bool enabled) {
-  btnWork->setEnabled(enabled);
-  Work1->setEnabled(enabled);
-}
-
-void TForm1::SetBreakCommand(bool enabled) {
-  btnBreak->setEnabled(enabled);
-  Takeabreak1->setEnabled(enabled);
-}
-
-void TForm1::SetPauseCommand(bool enabled) {
-  btnPause->setEnabled(enabled);
-  Pause1->setEnabled(enabled);
-}
-
-// The button's access key follows its caption: Alt+P pauses, Alt+U resumes.
-void TForm1::SetPauseCaption(const char* caption) {
-  const QString shown(caption);
-  btnPause->SetCaption(shown == "Resume" ? "Res&ume" : "&" + shown);
-  Pause1->setText(caption);
-}
-
-void TForm1::SetEditBoxes(bool enabled) {
-  Edit1->setEnabled(enabled);
-  Edit2->setEnabled(enabled);
-  Edit3->setEnabled(enabled);
+void TForm1::PlaySoundShown(const char* fileName) {
+  ShowState();
+  PlaySound(fileName);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ProgramIcon.h"
+#include "SessionState.h"
 #include "Unit1.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The client area's width at the window's smallest, and the right edge of the buttons.
-constexpr int kClientWidth = 433;
+constexpr int kClientWidth = FirstRunWidth;
 constexpr int kButtonsRight = 94;
 
 // The captions above the boxes size themselves to their text, as the font here may be wider
@@ -39,9 +40,8 @@ TLabel* MakeCaptionLabel(const char* caption, QRect place, int limit, QWidget* c
 }
 
 // A screen reader names a box for what it holds, and reads its hint as its description.
-TEdit* MakeEdit(const char* text, const char* name, const char* hint, QRect place,
-                QWidget* client) {
-  auto* edit = new TEdit(text, client);
+TEdit* MakeEdit(int32_t number, const char* name, const char* hint, QRect place, QWidget* client) {
+  auto* edit = new TEdit(QString::number(number), client);
   edit->setGeometry(place);
   edit->setAccessibleName(name);
   edit->setToolTip(hint);
@@ -103,12 +103,12 @@ void TForm1::CreateComponents() {
                         {5, 32, 89, 25}, client);
   btnReset = MakeButton("&Reset", "Stop timers and reset everything to program defaults.",
                         {5, 113, 89, 25}, client);
-  Edit1 =
-      MakeEdit("10", "Work minutes", "How long do you want to work?", {171, 29, 35, 21}, client);
-  Edit2 = MakeEdit("2", "Break minutes", "How long do you want your breaks?", {243, 29, 35, 21},
-                   client);
-  Edit3 = MakeEdit("5", "Repeats", "How many times do you want this to repeat?", {315, 29, 35, 21},
-                   client);
+  Edit1 = MakeEdit(DefaultWorkMinutes, "Work minutes", "How long do you want to work?",
+                   {171, 29, 35, 21}, client);
+  Edit2 = MakeEdit(DefaultBreakMinutes, "Break minutes", "How long do you want your breaks?",
+                   {243, 29, 35, 21}, client);
+  Edit3 = MakeEdit(DefaultRepeatCount, "Repeats", "How many times do you want this to repeat?",
+                   {315, 29, 35, 21}, client);
   // The captions stand in a row above the boxes, between the buttons and the window's edge.
   Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, kClientWidth - 4, client);
   Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, Label1->x() - 1, client);
@@ -148,5 +148,5 @@ void TForm1::CreateComponents() {
   CoolTrayIcon1->SetPopupMenu(PopupMenu1);
   CoolTrayIcon1->SetIconVisible(true);
 
-  placement_ = new WindowPlacement(this, {433, 189});
+  placement_ = new WindowPlacement(this, {FirstRunWidth, FirstRunHeight});
 }

@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "SessionState.h"
+#include "SessionTexts.h"
 #include "Unit1.h"
 #include "desktop/WindowManagerHints.h"
 #include "widgets/MessageBoxes.h"
@@ -72,7 +73,8 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::CoolTrayIcon1BalloonHintShow() {
-  CoolTrayIcon1->SetHint(TrayHint(Label4->Caption(), Session.ClockText));
+  const SessionStatus status = CurrentStatus();
+  CoolTrayIcon1->SetHint(SessionTexts::TrayHint(status.status, status.clock).toStdString());
 }
 
 void TForm1::WMQuerySessionEnd(TWMQueryEndSession& message) {

@@ -10,13 +10,28 @@
 // the padded digits of a negative number.
 std::string ThreePartClock(const ThreeParts& parts);
 std::string FourPartClock(const FourParts& parts);
-std::string OvertimeClock(const ThreeParts& parts);
 
-std::string StatusLine(int32_t sessionNumber, int32_t repeatCount, const ThreeParts& runWork,
-                       const FourParts& totalWork);
+// What the clock shows: the time left of a period, or the bonus time counted while working
+// longer. Its digits are the same in every language; the word after bonus time is not.
+struct ClockReading {
+  ThreeParts parts;
+  bool bonus = false;
+  friend bool operator==(const ClockReading&, const ClockReading&) = default;
+};
+
+// "hh:mm:ss", or "+hh:mm:ss" for bonus time.
+std::string ClockDigits(const ClockReading& clock);
+
+// What the status line tells, as of the moment it was rebuilt.
+struct StatusLineFigures {
+  int32_t sessionNumber = 0;
+  int32_t repeatCount = 0;
+  ThreeParts runWork;
+  FourParts totalWork;
+  friend bool operator==(const StatusLineFigures&, const StatusLineFigures&) = default;
+};
 
 inline constexpr const char* ProgramTitle = "Pacequill";
-inline constexpr const char* InitialClockText = "00:00:00";
 
 // What the window title shows after the clock text.
 enum class TitlePhase {
@@ -28,7 +43,9 @@ enum class TitlePhase {
   PausedOvertime,
 };
 
-std::string WindowTitle(const std::string& clockText, TitlePhase phase);
-
-// The tray icon's tooltip: the phase and the time left, as `pacequill --status` prints them too.
-std::string TrayHint(const std::string& statusWord, const std::string& clockText);
+// The window title as of the moment it was set: the clock then, and the phase it names.
+struct TitleShown {
+  ClockReading clock;
+  TitlePhase phase = TitlePhase::Working;
+  friend bool operator==(const TitleShown&, const TitleShown&) = default;
+};

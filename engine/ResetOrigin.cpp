@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResetOrigin.h"
 
-#include <array>
-#include <utility>
-
-ResetOriginValue ResetOriginOf(const std::string& statusWord) {
-  static constexpr std::array<std::pair<const char*, ResetOriginValue>, 5> kResting = {{
-      {"Paused", ResetFromPaused},
-      {"Ready", ResetFromReady},
-      {"Back to Work!", ResetFromBackToWork},
-      {"Break Time!", ResetFromBreakTime},
-      {"Click Apply", ResetFromClickApply},
-  }};
-  for (const auto& [text, origin] : kResting) {
-    if (statusWord == text) {
-      return origin;
-    }
+ResetOriginValue ResetOriginOf(std::optional<StatusWord> word) {
+  if (!word) {
+    return ResetFromRunning;
+  }
+  switch (*word) {
+    case StatusWord::Paused:
+      return ResetFromPaused;
+    case StatusWord::Ready:
+      return ResetFromReady;
+    case StatusWord::BackToWork:
+      return ResetFromBackToWork;
+    case StatusWord::BreakTime:
+      return ResetFromBreakTime;
+    case StatusWord::ClickApply:
+      return ResetFromClickApply;
+    case StatusWord::Working:
+    case StatusWord::TakingABreak:
+    case StatusWord::WorkingLonger:
+      break;
   }
   return ResetFromRunning;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+
+#include "StatusWord.h"
 
 // The state in which Reset was given, kept while its warning waits for an answer.
 enum ResetOriginValue : int32_t {
@@ -15,6 +17,6 @@ enum ResetOriginValue : int32_t {
   ResetFromClickApply = 6,
 };
 
-// Tells the state from the status word's text. Any text that names no resting state is a
+// Tells the state from what the status word says. A word that names no resting state is a
 // running period, which Reset holds before it asks.
-ResetOriginValue ResetOriginOf(const std::string& statusWord);
+ResetOriginValue ResetOriginOf(std::optional<StatusWord> word);

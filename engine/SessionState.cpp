@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionState.h"
 
-#include "ClockTexts.h"
-
 SessionState Session;
 
 void SessionState::CountPeriodDown() {
@@ -38,14 +36,18 @@ int32_t SessionState::TotalWorkToSave() const {
   return WrappingAdd(UntakenTotalWork, TotalWorkSeconds);
 }
 
+void SessionState::RebuildStatusLine() {
+  StatusLine = StatusLineFigures{SessionNumber, RepeatCount, RunWorkParts, TotalWorkParts};
+}
+
+void SessionState::RetitleWithPhase() {
+  Title = TitleShown{Clock, TitlePhaseOf(*this)};
+}
+
 int32_t SessionState::PeriodOf(int32_t minutes) {
   return WrappingMultiply(minutes, 60);
 }
 
 int32_t SessionState::HalfPeriodOf(int32_t minutes) {
   return PeriodOf(minutes) / 2;
-}
-
-std::string SessionState::CurrentStatusLine() const {
-  return StatusLine(SessionNumber, RepeatCount, RunWorkParts, TotalWorkParts);
 }

@@ -2,21 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "ClockTexts.h"
+#include "SessionPhase.h"
+#include "StatusWord.h"
 #include "TimeArithmetic.h"
 
-// Which period a pause interrupted.
-enum PausedPhaseValue : int32_t {
-  PausedNothing = 0,
-  PausedBreak = 1,
-  PausedWork = 2,
-  PausedOvertime = 3,
-};
+// The default numbers: the boxes' texts on a first start, and what Reset goes back to.
+inline constexpr int32_t DefaultWorkMinutes = 10;
+inline constexpr int32_t DefaultBreakMinutes = 2;
+inline constexpr int32_t DefaultRepeatCount = 5;
 
-// The program-wide variables that every handler of the main window and its prompts shares.
-// Everything starts at zero, empty or false; start-up gives the first values.
-struct SessionState {
+// The session: the phase and what it offers (PhaseState), the numbers and counts, and what
+// the last commands told the user. Every face of the program (the main window, the tray, the
+// window title, the bus) is drawn from it, and nothing else. Everything starts at zero, empty
+// or false; start-up gives the first values.
+struct SessionState : PhaseState {
   int32_t WorkMinutes = 0;
   int32_t BreakMinutes = 0;
   int32_t RepeatCount = 0;
@@ -31,9 +34,6 @@ struct SessionState {
   int32_t PeriodSeconds = 0;
   int32_t PeriodRest = 0;
   ThreeParts PeriodParts;
-  std::string ClockText;
-  int32_t PausedPhase = PausedNothing;
-  int32_t ResetOrigin = 0;
   int32_t SessionNumber = 0;
   bool CloseAllowed = false;
   std::string FirstRunText;
@@ -41,6 +41,16 @@ struct SessionState {
   // because a read or a conversion failed before it. The save adds this run's work to it, so
   // that the user's total is never lost.
   int32_t UntakenTotalWork = 0;
+
+  // What the status word says: what the last command that told the phase said, which is not
+  // always what runs (Apply says "Ready" over a running period). None before start-up.
+  std::optional<StatusWord> Word;
+  // The clock.
+  ClockReading Clock;
+  // The window title, as the last command that set it left it; none: the program's name.
+  std::optional<TitleShown> Title;
+  // The status line, as it was last rebuilt; none: empty.
+  std::optional<StatusLineFigures> StatusLine;
 
   // Each count changes only together with its split.
   void CountPeriodDown();
@@ -53,11 +63,17 @@ struct SessionState {
   // The total to date as the settings record keeps it.
   int32_t TotalWorkToSave() const;
 
+  // Which period a pause holds.
+  PausedPhaseValue PausedPhase() const { return PausedPhaseOf(*this); }
+
+  // The status line from the counts as they stand.
+  void RebuildStatusLine();
+  // The title: the clock as it stands and the phase's period, running or held.
+  void RetitleWithPhase();
+
   // Minutes × 60 (or × 30 for half a break) in 32-bit arithmetic.
   static int32_t PeriodOf(int32_t minutes);
   static int32_t HalfPeriodOf(int32_t minutes);
-
-  std::string CurrentStatusLine() const;
 };
 
 extern SessionState Session;

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 struct Rgb {
   uint8_t red = 0;
@@ -18,7 +16,8 @@ inline constexpr Rgb Yellow{255, 255, 0};
 inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb Aqua{0, 255, 255};
 
-// The phase shown in the status label; each text always comes with its own colour.
+// What the status word tells of the session; each word always comes in its own colour. The
+// words themselves are the display's, in the user's language.
 enum class StatusWord {
   Ready,
   Working,
@@ -30,6 +29,6 @@ enum class StatusWord {
   ClickApply,
 };
 
-const char* StatusWordText(StatusWord word);
+inline constexpr int kStatusWords = 8;
+
 Rgb StatusWordColour(StatusWord word);
-std::optional<StatusWord> StatusWordFromText(const std::string& text);

@@ -4,7 +4,6 @@
 #include "ProgramIcon.h"
 #include "PromptNotice.h"
 #include "PromptParts.h"
-#include "SessionState.h"
 #include "Unit1.h"
 
 TBreakTime* BreakTime = nullptr;
@@ -33,19 +32,9 @@ void TBreakTime::Button1Click() {
   Close();
 }
 
-// Overtime: no break starts, the extra work is counted up until the user takes the
-// break. A period that the tray menu started meanwhile gives way to it, the commands are
-// those of the end of a work period, and the numbers stay locked (a reset answered over the
-// prompt has released them).
+// Overtime: no break starts, the extra work is counted up until the user takes the break.
 void TBreakTime::Button2Click() {
-  Form1->EndOtherPeriodsThan(Form1->TimerWorkLonger);
-  Form1->SetBreakCommand(true);
-  Form1->SetWorkCommand(false);
-  Form1->SetPauseCommand(false);
-  Form1->SetEditBoxes(false);
-  Form1->SetStatusWord(StatusWord::WorkingLonger);
-  Form1->TimerWorkLonger->SetEnabled(true);
-  Session.PeriodSeconds = 0;
+  Form1->BeginWorkingLonger();
   Close();
 }
 

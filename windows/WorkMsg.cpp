@@ -4,7 +4,6 @@
 #include "ProgramIcon.h"
 #include "PromptNotice.h"
 #include "PromptParts.h"
-#include "SessionState.h"
 #include "Unit1.h"
 
 TWorkTime* WorkTime = nullptr;
@@ -32,18 +31,9 @@ void TWorkTime::Button3Click() {
   Close();
 }
 
-// Half a break more, on the ordinary break timer. A period that the tray menu started
-// meanwhile gives way to it, the commands are those of a running break, and the numbers
-// stay locked (a reset answered over the prompt has released them).
+// Half a break more.
 void TWorkTime::Button2Click() {
-  Form1->EndOtherPeriodsThan(Form1->TimerBreak);
-  Form1->SetWorkCommand(true);
-  Form1->SetBreakCommand(false);
-  Form1->SetEditBoxes(false);
-  Session.PeriodSeconds = SessionState::HalfPeriodOf(Session.BreakMinutes);
-  Form1->TimerBreak->SetEnabled(true);
-  Form1->SetStatusWord(StatusWord::TakingABreak);
-  Form1->SetPauseCommand(true);
+  Form1->BeginLongerBreak();
   Close();
 }
 

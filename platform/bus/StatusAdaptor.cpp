@@ -1,67 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/StatusAdaptor.h"
 
-#include <algorithm>
-
 StatusAdaptor::StatusAdaptor(QObject* object, Signal signal, int minimumGapMs)
     : QDBusAbstractAdaptor(object),
       signal_(std::move(signal)),
       minimumGapMs_(minimumGapMs),
-      flush_(new QTimer(this)) {
+      gapEnd_(new QTimer(this)) {
   // Properties are read by whoever asks; only changes are signalled.
   setAutoRelaySignals(false);
-  flush_->setSingleShot(true);
-  flush_->setTimerType(Qt::PreciseTimer);
-  connect(flush_, &QTimer::timeout, this, [this] { Flush(); });
+  gapEnd_->setSingleShot(true);
+  gapEnd_->setTimerType(Qt::PreciseTimer);
+  connect(gapEnd_, &QTimer::timeout, this, [this] { Tell(); });
 }
 
-void StatusAdaptor::SetSource(Source source) {
-  source_ = std::move(source);
-  published_ = Properties(Current());
+void StatusAdaptor::Start(const SessionStatus& status) {
+  serving_ = true;
+  current_ = status;
+  told_ = status;
 }
 
-SessionStatus StatusAdaptor::Current() const {
-  return source_ ? source_() : SessionStatus{};
+void StatusAdaptor::Stop() {
+  serving_ = false;
+  gapEnd_->stop();
+  current_ = {};
+  told_ = {};
 }
 
-QVariantMap StatusAdaptor::Properties(const SessionStatus& status) {
-  return {
-      {QStringLiteral("Status"), status.status},
-      {QStringLiteral("Clock"), status.clock},
-      {QStringLiteral("SessionNumber"), status.sessionNumber},
-      {QStringLiteral("RepeatCount"), status.repeatCount},
-      {QStringLiteral("WorkThisRun"), status.workThisRun},
-      {QStringLiteral("WorkToDate"), status.workToDate},
-      {QStringLiteral("WorkThisRunSeconds"), status.workThisRunSeconds},
-      {QStringLiteral("WorkToDateSeconds"), status.workToDateSeconds},
-      {QStringLiteral("Running"), status.running},
-  };
-}
-
-void StatusAdaptor::Changed() {
-  if (!source_ || flush_->isActive()) {
+void StatusAdaptor::Publish(const SessionStatus& status) {
+  if (!serving_) {
     return;
   }
-  // Everything that one handler changes goes out together, once it has returned.
-  qint64 wait = 0;
-  if (sinceSignal_.isValid()) {
-    wait = std::max<qint64>(0, minimumGapMs_ - sinceSignal_.elapsed());
+  current_ = status;
+  if (gapEnd_->isActive()) {
+    return;
   }
-  flush_->start(static_cast<int>(wait));
+  if (sinceSignal_.isValid() && sinceSignal_.elapsed() < minimumGapMs_) {
+    gapEnd_->start(static_cast<int>(minimumGapMs_ - sinceSignal_.elapsed()));
+    return;
+  }
+  Tell();
 }
 
-void StatusAdaptor::Flush() {
-  const QVariantMap now = Properties(Current());
-  QVariantMap changed;
-  for (auto property = now.cbegin(); property != now.cend(); ++property) {
-    if (published_.value(property.key()) != property.value()) {
-      changed.insert(property.key(), property.value());
-    }
-  }
-  published_ = now;
+void StatusAdaptor::Tell() {
+  const QVariantMap changed = Differences(told_, current_);
+  told_ = current_;
   if (changed.isEmpty()) {
     return;
   }
   signal_(changed);
   sinceSignal_.start();
+}
+
+QVariantMap StatusAdaptor::Differences(const SessionStatus& before, const SessionStatus& now) {
+  QVariantMap changed;
+  auto compare = [&changed](const char* name, const auto& earlier, const auto& later) {
+    if (earlier != later) {
+      changed.insert(QLatin1String(name), later);
+    }
+  };
+  compare("Status", before.status, now.status);
+  compare("Clock", before.clock, now.clock);
+  compare("Phase", before.phase, now.phase);
+  compare("SessionNumber", before.sessionNumber, now.sessionNumber);
+  compare("RepeatCount", before.repeatCount, now.repeatCount);
+  compare("WorkThisRun", before.workThisRun, now.workThisRun);
+  compare("WorkToDate", before.workToDate, now.workToDate);
+  compare("WorkThisRunSeconds", before.workThisRunSeconds, now.workThisRunSeconds);
+  compare("WorkToDateSeconds", before.workToDateSeconds, now.workToDateSeconds);
+  compare("Running", before.running, now.running);
+  return changed;
 }

@@ -10,8 +10,9 @@
 
 // What a panel shows of the session.
 struct SessionStatus {
-  QString status;  // the status word
+  QString status;  // the status word, in the user's language
   QString clock;   // the clock's text
+  QString phase;   // a fixed word for the phase, never translated
   int sessionNumber = 0;
   int repeatCount = 0;
   QString workThisRun;  // as the status line shows the totals
@@ -19,17 +20,21 @@ struct SessionStatus {
   int workThisRunSeconds = 0;
   int workToDateSeconds = 0;
   bool running = false;  // a period is being counted
+  friend bool operator==(const SessionStatus&, const SessionStatus&) = default;
 };
 
 // The session's state as read-only properties (org.pacequill.Pacequill1), so that a panel
-// shows it without asking again and again. Changes are told by PropertiesChanged, gathered
-// into one signal: while a period is counted that is one a second, at each tick; while
-// nothing runs nothing changes, so nothing is sent and no timer runs.
+// shows it without asking again and again. The program publishes the state each time it
+// shows it; what changed is told at once by one PropertiesChanged, which carries only the
+// properties that changed: while a period is counted that is one a second, at each tick, and
+// while nothing runs nothing is sent. A flood of changes (commands given faster than the eye
+// follows) is told at most once per gap, the last state included.
 class StatusAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.pacequill.Pacequill1")
   Q_PROPERTY(QString Status READ Status)
   Q_PROPERTY(QString Clock READ Clock)
+  Q_PROPERTY(QString Phase READ Phase)
   Q_PROPERTY(int SessionNumber READ SessionNumber)
   Q_PROPERTY(int RepeatCount READ RepeatCount)
   Q_PROPERTY(QString WorkThisRun READ WorkThisRun)
@@ -39,7 +44,6 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool Running READ Running)
 
  public:
-  using Source = std::function<SessionStatus()>;
   // Sends the properties that changed, with their new values.
   using Signal = std::function<void(const QVariantMap& changed)>;
 
@@ -47,32 +51,36 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   // tick that comes a fraction early is not held back, which would wake the program twice.
   explicit StatusAdaptor(QObject* object, Signal signal, int minimumGapMs = 950);
 
-  // From now on the properties read the source; what it shows now is what panels are told
-  // changes against.
-  void SetSource(Source source);
-  // Something the properties show may have changed.
-  void Changed();
+  // The session as it stands when the program begins to serve: the properties read it, and
+  // later changes are told against it.
+  void Start(const SessionStatus& status);
+  // The session as it stands now.
+  void Publish(const SessionStatus& status);
+  // No session any more: the properties read their defaults, and nothing more is told.
+  void Stop();
 
-  QString Status() const { return Current().status; }
-  QString Clock() const { return Current().clock; }
-  int SessionNumber() const { return Current().sessionNumber; }
-  int RepeatCount() const { return Current().repeatCount; }
-  QString WorkThisRun() const { return Current().workThisRun; }
-  QString WorkToDate() const { return Current().workToDate; }
-  int WorkThisRunSeconds() const { return Current().workThisRunSeconds; }
-  int WorkToDateSeconds() const { return Current().workToDateSeconds; }
-  bool Running() const { return Current().running; }
+  QString Status() const { return current_.status; }
+  QString Clock() const { return current_.clock; }
+  QString Phase() const { return current_.phase; }
+  int SessionNumber() const { return current_.sessionNumber; }
+  int RepeatCount() const { return current_.repeatCount; }
+  QString WorkThisRun() const { return current_.workThisRun; }
+  QString WorkToDate() const { return current_.workToDate; }
+  int WorkThisRunSeconds() const { return current_.workThisRunSeconds; }
+  int WorkToDateSeconds() const { return current_.workToDateSeconds; }
+  bool Running() const { return current_.running; }
 
-  static QVariantMap Properties(const SessionStatus& status);
+  // The properties that differ between two states, with the later values.
+  static QVariantMap Differences(const SessionStatus& before, const SessionStatus& now);
 
  private:
-  SessionStatus Current() const;
-  void Flush();
+  void Tell();
 
-  Source source_;
   Signal signal_;
   int minimumGapMs_;
-  QVariantMap published_;
-  QTimer* flush_;
+  bool serving_ = false;
+  SessionStatus current_;
+  SessionStatus told_;
+  QTimer* gapEnd_;
   QElapsedTimer sinceSignal_;
 };

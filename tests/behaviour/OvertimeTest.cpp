@@ -148,7 +148,7 @@ TEST_F(OvertimeTest, WorkALittleLongerAfterTheTrayStartedAPeriodReplacesIt) {
     EXPECT_EQ(RunningPeriodTimers(*Form1), 1);
     EXPECT_TRUE(Form1->TimerWorkLonger->Enabled());
     EXPECT_EQ(PauseCaptionOf(*Form1), "Pause");
-    EXPECT_EQ(Session.PausedPhase, PausedNothing);
+    EXPECT_EQ(Session.PausedPhase(), PausedNothing);
     EXPECT_EQ(CommandsOf(*Form1), kOnlyBreak);
     Tick(Form1->TimerWorkLonger);
     EXPECT_EQ(Form1->Label5->Caption(), "+00:00:01  Bonus");

@@ -21,7 +21,7 @@ TEST_F(PauseTest, WorkHeldAndContinuedFromTheSameSecond) {
   EXPECT_EQ(Title(), "00:04:59 - Paused:Working - Pacequill");
   EXPECT_EQ(StatusWordOf(*Form1), "Paused");
   EXPECT_EQ(PauseCaptionOf(*Form1), "Resume");
-  EXPECT_EQ(Session.PausedPhase, PausedWork);
+  EXPECT_EQ(Session.PausedPhase(), PausedWork);
   EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
   EXPECT_EQ(CommandsOf(*Form1), kOnlyPause) << "work held: only Resume (and Reset) remain";
   EXPECT_EQ(Form1->Label5->Caption(), "00:04:59");
@@ -31,7 +31,7 @@ TEST_F(PauseTest, WorkHeldAndContinuedFromTheSameSecond) {
   EXPECT_EQ(Title(), "00:04:59 - Working - Pacequill");
   EXPECT_EQ(StatusWordOf(*Form1), "Working");
   EXPECT_EQ(PauseCaptionOf(*Form1), "Pause");
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
   EXPECT_TRUE(Form1->TimerWork->Enabled());
   Tick(Form1->TimerWork);
   EXPECT_EQ(Form1->Label5->Caption(), "00:04:58");
@@ -47,7 +47,7 @@ TEST_F(PauseTest, ABreakHeldAndContinued) {
 
   Form1->Pause1->trigger();
   EXPECT_EQ(Title(), "00:01:30 - Paused:Taking a Break - Pacequill");
-  EXPECT_EQ(Session.PausedPhase, PausedBreak);
+  EXPECT_EQ(Session.PausedPhase(), PausedBreak);
   EXPECT_EQ(CommandsOf(*Form1), kWorkAndPause) << "a held break can still be ended by Work";
 
   Form1->btnPause->click();
@@ -66,7 +66,7 @@ TEST_F(PauseTest, OvertimeHeldDisablesTheBreakUntilResumed) {
 
   Form1->btnPause->click();
   EXPECT_EQ(Title(), "+00:01:10  Bonus - Paused - Pacequill");
-  EXPECT_EQ(Session.PausedPhase, PausedOvertime);
+  EXPECT_EQ(Session.PausedPhase(), PausedOvertime);
   EXPECT_EQ(CommandsOf(*Form1), kOnlyPause);
 
   Form1->Pause1->trigger();
@@ -100,7 +100,7 @@ TEST_F(PauseTest, APauseWithNoTimerRunningChangesOnlyCaptionsAndStatusWord) {
   EXPECT_EQ(PauseCaptionOf(*Form1), "Resume");
   EXPECT_EQ(StatusWordOf(*Form1), "Paused");
   EXPECT_EQ(Title(), "Pacequill");
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
   Form1->btnPause->Click();
   EXPECT_EQ(PauseCaptionOf(*Form1), "Pause");
   EXPECT_EQ(StatusWordOf(*Form1), "Paused");
@@ -116,17 +116,17 @@ TEST_F(PauseTest, WorkGivenWhileABreakIsHeldEndsThePause) {
   Ticks(Form1->TimerWork, 60);
   Ticks(Form1->TimerBreak, 10);
   Form1->btnPause->click();
-  ASSERT_EQ(Session.PausedPhase, PausedBreak);
+  ASSERT_EQ(Session.PausedPhase(), PausedBreak);
 
   Form1->Work1->trigger();
   EXPECT_EQ(PauseCaptionOf(*Form1), "Pause");
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
   EXPECT_EQ(StatusWordOf(*Form1), "Working");
   EXPECT_EQ(RunningPeriodTimers(*Form1), 1);
   EXPECT_TRUE(Form1->TimerWork->Enabled());
 
   Form1->btnPause->click();
-  EXPECT_EQ(Session.PausedPhase, PausedWork);
+  EXPECT_EQ(Session.PausedPhase(), PausedWork);
   Form1->btnPause->click();
   EXPECT_EQ(RunningPeriodTimers(*Form1), 1);
   EXPECT_TRUE(Form1->TimerWork->Enabled());

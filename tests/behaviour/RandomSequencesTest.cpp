@@ -25,6 +25,7 @@
 #include "RecordingUrlOpener.h"
 #include "Reset.h"
 #include "ResetOrigin.h"
+#include "SessionTexts.h"
 #include "WindowSnapshot.h"
 #include "WorkMsg.h"
 
@@ -253,14 +254,14 @@ class RandomDriver {
 
   // Pause and Resume: a Resume of a held period puts back that period's title at once.
   void PauseCommand(const std::function<void()>& give) {
-    const int32_t held = Session.PausedPhase;
+    const int32_t held = Session.PausedPhase();
     const bool resuming = Form1->btnPause->text() == "Resume";
     if (!resuming && RunningPeriodTimers(*Form1) == 0) {
       ++reached_.pauseWithNothingRunning;
     }
     give();
     if (!resuming) {
-      ++reached_.heldPhases[Session.PausedPhase];
+      ++reached_.heldPhases[Session.PausedPhase()];
     }
     if (resuming && held != PausedNothing) {
       ExpectTitle(held == PausedBreak  ? TitlePhase::TakingABreak
@@ -300,10 +301,13 @@ class RandomDriver {
     } else if (Session.WorkMinutes != 10 || Session.BreakMinutes != 2 || Session.RepeatCount != 5 ||
                Session.SessionsDone != 0 || Session.SessionNumber != 0) {
       wrong = "the numbers or counters";
-    } else if (Form1->btnPause->text() != "Pause" || Session.PausedPhase != PausedNothing ||
+    } else if (Form1->btnPause->text() != "Pause" || Session.PausedPhase() != PausedNothing ||
                Session.ResetOrigin != ResetNotPending) {
       wrong = "the pause or the pending reset";
-    } else if (Form1->StatusBar1->PanelText() != Session.CurrentStatusLine()) {
+    } else if (Form1->StatusBar1->PanelText() !=
+               SessionTexts::StatusLine(
+                   StatusLineFigures{0, 5, Session.RunWorkParts, Session.TotalWorkParts})
+                   .toStdString()) {
       wrong = "the status line";
     }
     if (!wrong.empty()) {
@@ -362,7 +366,8 @@ class RandomDriver {
   }
 
   void ExpectTitle(TitlePhase phase, const std::string& when) {
-    const std::string expected = WindowTitle(Session.ClockText, phase);
+    const std::string expected =
+        SessionTexts::WindowTitle(TitleShown{Session.Clock, phase}).toStdString();
     if (Application->Title() != expected) {
       Fail("the title is \"" + Application->Title() + "\", expected \"" + expected + "\" " + when);
     }
@@ -383,7 +388,7 @@ class RandomDriver {
   std::string BrokenRule() {
     int32_t rest = 0;
     const std::string word = Form1->Label4->Caption();
-    const auto status = StatusWordFromText(word);
+    const auto status = StatusWordShownAs(word);
     const int running = RunningPeriodTimers(*Form1);
     const std::string caption = Form1->btnPause->text().toStdString();
     QWidget* modal = QApplication::activeModalWidget();
@@ -407,8 +412,13 @@ class RandomDriver {
         Form1->Label4->FontColour() != QColor(rgb.red, rgb.green, rgb.blue)) {
       return "status word \"" + word + "\" in the wrong colour";
     }
-    if (Form1->Label5->Caption() != Session.ClockText) {
-      return "the clock label is not the clock text";
+    if (Form1->Label5->Caption() != SessionTexts::ClockText(Session.Clock).toStdString()) {
+      return "the clock label is not the clock";
+    }
+
+    // Every face shows the code's one table of what the state offers.
+    if (const std::string table = TableBroken(); !table.empty()) {
+      return "in \"" + word + "\" (" + PhaseName(Session) + "): " + table;
     }
 
     // The status word names the timer that runs.
@@ -421,8 +431,11 @@ class RandomDriver {
                                   *status == StatusWord::WorkingLonger;
     if (running == 1 ? *status != named : wordNamesAPeriod) {
       return "status word \"" + word + "\" with " + std::to_string(running) +
-             " period timer(s) running" +
-             (running == 1 ? std::string(" (") + StatusWordText(named) + ")" : "");
+             " period timer(s) running";
+    }
+    // The numbers can be changed only while no period is entered.
+    if (Form1->Edit1->isEnabled() && (running != 0 || Session.PausedPhase() != PausedNothing)) {
+      return "the numbers can be changed while a period runs or is held";
     }
 
     // "Resume" shows exactly while a pause is in force: one that holds the phase that
@@ -430,20 +443,23 @@ class RandomDriver {
     if (caption != Form1->Pause1->text().toStdString()) {
       return "the Pause button and its tray item disagree";
     }
-    if (Session.PausedPhase < PausedNothing || Session.PausedPhase > PausedOvertime) {
-      return "PausedPhase is " + std::to_string(Session.PausedPhase);
-    }
-    if (Session.PausedPhase != PausedNothing) {
+    if (Session.PausedPhase() != PausedNothing) {
       if (caption != "Resume" || running != 0 || *status != StatusWord::Paused) {
-        return "PausedPhase " + std::to_string(Session.PausedPhase) + " with \"" + caption +
+        return "PausedPhase " + std::to_string(Session.PausedPhase()) + " with \"" + caption +
                "\", status word \"" + word + "\" and " + std::to_string(running) +
                " timer(s) running";
       }
-      const TitlePhase held = Session.PausedPhase == PausedBreak  ? TitlePhase::PausedTakingABreak
-                              : Session.PausedPhase == PausedWork ? TitlePhase::PausedWorking
-                                                                  : TitlePhase::PausedOvertime;
-      if (Application->Title() != WindowTitle(Session.ClockText, held)) {
+      const TitlePhase held = Session.PausedPhase() == PausedBreak  ? TitlePhase::PausedTakingABreak
+                              : Session.PausedPhase() == PausedWork ? TitlePhase::PausedWorking
+                                                                    : TitlePhase::PausedOvertime;
+      if (Application->Title() !=
+          SessionTexts::WindowTitle(TitleShown{Session.Clock, held}).toStdString()) {
         return "the title \"" + Application->Title() + "\" does not end as the held phase's";
+      }
+      // Resume must be at hand. Held in the first second of overtime, where the Pause
+      // button is still disabled, it is at hand in the tray, which "No" enabled.
+      if (!Form1->btnPause->isEnabled() && !Form1->Pause1->isEnabled() && ResetWarning == nullptr) {
+        return "a held period cannot be resumed";
       }
       idlePause_ = false;
     } else if (caption == "Resume") {
@@ -465,15 +481,9 @@ class RandomDriver {
              std::to_string(Session.ResetOrigin) + ", tray Reset " +
              (Form1->Reset1->isEnabled() ? "enabled)" : "disabled)");
     }
-    if (warningOpen && Session.ResetOrigin != ResetNotPending && Form1->Reset1->isEnabled()) {
-      return "the tray's Reset is enabled while the warning waits";
-    }
-
-    // The tables hold where no prompt or warning is open; an about window changes nothing.
-    if (BreakTime == nullptr && WorkTime == nullptr && AllDone == nullptr && !warningOpen) {
-      if (const std::string table = TableBroken(*status); !table.empty()) {
-        return "in \"" + word + "\": " + table;
-      }
+    if (warningOpen && Session.ResetOrigin != ResetNotPending &&
+        (Form1->Reset1->isEnabled() || Form1->Pause1->isEnabled())) {
+      return "the tray's Reset or Pause is enabled while the warning waits";
     }
 
     // Something must always move the session on: a running period's tick, a window's
@@ -481,7 +491,7 @@ class RandomDriver {
     const bool canMoveOn = running != 0 || modal != nullptr || Form1->btnWork->isEnabled() ||
                            Form1->Work1->isEnabled() || Form1->btnBreak->isEnabled() ||
                            Form1->Takeabreak1->isEnabled() ||
-                           (caption == "Resume" && Session.PausedPhase != PausedNothing &&
+                           (caption == "Resume" && Session.PausedPhase() != PausedNothing &&
                             (Form1->btnPause->isEnabled() || Form1->Pause1->isEnabled()));
     if (!canMoveOn) {
       return "nothing can move the session on";
@@ -489,73 +499,31 @@ class RandomDriver {
     return "";
   }
 
-  // The commands that each state leaves available, where no window is open.
-  static std::string TableBroken(StatusWord status) {
-    if (Form1->btnWork->isEnabled() != Form1->Work1->isEnabled() ||
-        Form1->btnBreak->isEnabled() != Form1->Takeabreak1->isEnabled()) {
-      return "a command's button and tray item disagree";
-    }
-    if (Form1->btnPause->isEnabled() && !Form1->Pause1->isEnabled()) {
-      return "the Pause button is enabled and its tray item is not";
-    }
-    struct Row {
-      bool work, takeBreak;
-      std::optional<bool> pause;
-      bool edits;
-    };
-    std::optional<Row> row;
-    switch (status) {
-      case StatusWord::Ready:
-      case StatusWord::ClickApply:
-        row = Row{true, false, false, true};
-        break;
-      case StatusWord::Working:
-        row = Row{false, false, true, false};
-        break;
-      case StatusWord::TakingABreak:
-        row = Row{true, false, true, false};
-        break;
-      case StatusWord::WorkingLonger:
-        row = Row{false, true, std::nullopt, false};  // Pause comes with the first tick
-        break;
-      case StatusWord::BreakTime:
-        row = Row{false, true, false, false};
-        break;
-      case StatusWord::BackToWork:
-        row = Row{true, false, false, false};
-        break;
-      case StatusWord::Paused:
-        // Resume must be at hand. Held in the first second of overtime, where the Pause
-        // button is still disabled, it is at hand in the tray, which "No" enabled.
-        if (!Form1->btnPause->isEnabled() && !Form1->Pause1->isEnabled() &&
-            Session.PausedPhase != PausedNothing) {
-          return "a held period cannot be resumed";
-        }
-        if (Session.PausedPhase == PausedBreak) {
-          row = Row{true, false, std::nullopt, false};
-        } else if (Session.PausedPhase != PausedNothing) {
-          row = Row{false, false, std::nullopt, false};
-        }
-        break;
-    }
-    if (!row) {
-      return "";
-    }
+  // The controls, the tray items and the timers against the code's table of the state.
+  static std::string TableBroken() {
+    const AvailableCommands table = CommandsOf(Session);
+    const Period counting = CountingPeriod(Session);
     std::ostringstream wrong;
-    if (Form1->btnWork->isEnabled() != row->work) {
-      wrong << " Work " << Form1->btnWork->isEnabled();
+    auto expect = [&wrong](const char* name, bool shown, bool expected) {
+      if (shown != expected) {
+        wrong << " " << name << " " << shown;
+      }
+    };
+    expect("btnWork", Form1->btnWork->isEnabled(), table.work);
+    expect("Work1", Form1->Work1->isEnabled(), table.work);
+    expect("btnBreak", Form1->btnBreak->isEnabled(), table.takeBreak);
+    expect("Takeabreak1", Form1->Takeabreak1->isEnabled(), table.takeBreak);
+    expect("btnPause", Form1->btnPause->isEnabled(), table.pauseButton);
+    expect("Pause1", Form1->Pause1->isEnabled(), table.pauseItem);
+    expect("Reset1", Form1->Reset1->isEnabled(), table.resetItem);
+    expect("btnApply", Form1->btnApply->isEnabled(), table.apply);
+    for (TEdit* box : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+      expect("edit box", box->isEnabled(), table.editBoxes);
     }
-    if (Form1->btnBreak->isEnabled() != row->takeBreak) {
-      wrong << " Break " << Form1->btnBreak->isEnabled();
-    }
-    if (row->pause && Form1->btnPause->isEnabled() != *row->pause) {
-      wrong << " Pause " << Form1->btnPause->isEnabled();
-    }
-    if (Form1->Edit1->isEnabled() != row->edits || Form1->Edit2->isEnabled() != row->edits ||
-        Form1->Edit3->isEnabled() != row->edits) {
-      wrong << " edit boxes " << Form1->Edit1->isEnabled();
-    }
-    return wrong.str().empty() ? "" : "enabled flags off the table:" + wrong.str();
+    expect("TimerWork", Form1->TimerWork->Enabled(), counting == Period::Work);
+    expect("TimerBreak", Form1->TimerBreak->Enabled(), counting == Period::Break);
+    expect("TimerWorkLonger", Form1->TimerWorkLonger->Enabled(), counting == Period::Overtime);
+    return wrong.str().empty() ? "" : "faces off the table:" + wrong.str();
   }
 
   std::mt19937 random_;

@@ -15,6 +15,7 @@
 #include "FormState.h"
 #include "RemoteControl.h"
 #include "Reset.h"
+#include "SessionTexts.h"
 #include "WorkMsg.h"
 #include "bus/BusActions.h"
 #include "bus/StatusAdaptor.h"
@@ -50,8 +51,8 @@ class RemoteControlTest : public BehaviourTest {
   // What `pacequill --status` prints, from what the bus tells, and what the tray's tooltip
   // shows.
   static std::string StatusLineOverTheBus() {
-    const SessionStatus status = CurrentSessionStatus(*Form1);
-    return TrayHint(status.status.toStdString(), status.clock.toStdString());
+    const SessionStatus status = Form1->CurrentStatus();
+    return SessionTexts::TrayHint(status.status, status.clock).toStdString();
   }
   static std::string TrayTooltip() {
     Form1->CoolTrayIcon1->MouseEnter();
@@ -160,7 +161,7 @@ TEST_F(RemoteControlTest, TheStatusIsWhatTheWindowAndTheTooltipShowInEveryPhase)
   };
   std::vector<Seen> seen;
   auto look = [&seen] {
-    const SessionStatus status = CurrentSessionStatus(*Form1);
+    const SessionStatus status = Form1->CurrentStatus();
     EXPECT_EQ(status.status.toStdString(), Form1->Label4->Caption());
     EXPECT_EQ(status.clock.toStdString(), Form1->Label5->Caption());
     EXPECT_EQ(StatusLineOverTheBus(), TrayTooltip());
@@ -213,7 +214,7 @@ TEST_F(RemoteControlTest, TheStatusIsWhatTheWindowAndTheTooltipShowInEveryPhase)
   EXPECT_FALSE(seen[3].running) << "paused";
   EXPECT_EQ(seen[2].sessionNumber, 1);
   EXPECT_EQ(seen[7].sessionNumber, 2);
-  const SessionStatus last = CurrentSessionStatus(*Form1);
+  const SessionStatus last = Form1->CurrentStatus();
   EXPECT_EQ(last.workThisRunSeconds, 121);
   EXPECT_EQ(last.workThisRun.toStdString(), "00:02:01");
   EXPECT_EQ(last.workToDate.toStdString(), "0000:00:02:01");
@@ -226,8 +227,8 @@ TEST_F(RemoteControlTest, PanelsAreToldOfEachTickAndOfNothingWhileNothingRuns) {
   std::vector<QVariantMap> told;
   auto* status = new StatusAdaptor(
       &object, [&told](const QVariantMap& changed) { told.push_back(changed); }, 0);
-  status->SetSource([] { return CurrentSessionStatus(*Form1); });
-  QObject::connect(Form1, &TForm1::StatusChanged, status, &StatusAdaptor::Changed);
+  status->Start(Form1->CurrentStatus());
+  QObject::connect(Form1, &TForm1::StatusChanged, status, &StatusAdaptor::Publish);
   auto takeEvents = [] {
     for (int i = 0; i < 5; ++i) {
       QCoreApplication::processEvents();
@@ -249,9 +250,9 @@ TEST_F(RemoteControlTest, PanelsAreToldOfEachTickAndOfNothingWhileNothingRuns) {
   Form1->btnPause->click();
   takeEvents();
   ASSERT_EQ(told.size(), 3u);
-  EXPECT_EQ(told.back(), (QVariantMap{{"Status", "Paused"}, {"Running", false}}));
-  Form1->SetStatusWord(StatusWord::Paused);
-  Form1->SetClockText(Session.ClockText);
+  EXPECT_EQ(told.back(),
+            (QVariantMap{{"Status", "Paused"}, {"Phase", "paused-working"}, {"Running", false}}));
+  Form1->ShowState();
   takeEvents();
   EXPECT_EQ(told.size(), 3u) << "told while nothing changed";
 }

@@ -76,7 +76,7 @@ class ResetTest : public BehaviourTest {
   void ExpectTheResetState(const WindowSnapshot& before) {
     EXPECT_EQ(StatusWordOf(*Form1), "Ready");
     EXPECT_EQ(Form1->Label5->Caption(), "00:00:00");
-    EXPECT_EQ(Session.ClockText, "00:00:00");
+    EXPECT_EQ(Session.Clock, ClockReading{});
     EXPECT_EQ(Title(), "Pacequill");
     EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
     EXPECT_EQ(CommandsOf(*Form1), kOnlyWork);
@@ -94,9 +94,11 @@ class ResetTest : public BehaviourTest {
     EXPECT_EQ(Session.RepeatCount, 5);
     EXPECT_EQ(Session.SessionsDone, 0);
     EXPECT_EQ(Session.SessionNumber, 0);
-    EXPECT_EQ(Session.PausedPhase, PausedNothing);
+    EXPECT_EQ(Session.PausedPhase(), PausedNothing);
     EXPECT_EQ(Session.ResetOrigin, ResetNotPending);
-    EXPECT_EQ(Form1->StatusBar1->PanelText(), Session.CurrentStatusLine());
+    EXPECT_EQ(Form1->StatusBar1->PanelText(),
+              "Work Session 0 of 5 - Total Work: " + ThreePartClock(Session.RunWorkParts) +
+                  " - Total Work to Date: " + FourPartClock(Session.TotalWorkParts));
     const WindowSnapshot after = WindowSnapshot::Of(*Form1);
     for (const char* kept : {"RunWorkSeconds", "TotalWorkSeconds", "PeriodSeconds"}) {
       EXPECT_EQ(after.Value(kept), before.Value(kept)) << kept;
@@ -153,7 +155,7 @@ TEST_P(ResetOriginTest, TheWarningHoldsTheStateAndEachAnswerLeavesItsOwn) {
     } else {
       EXPECT_EQ(StatusWordOf(*Form1), "Paused");
       EXPECT_EQ(PauseCaptionOf(*Form1), "Resume");
-      EXPECT_NE(Session.PausedPhase, PausedNothing);
+      EXPECT_NE(Session.PausedPhase(), PausedNothing);
     }
   });
   EXPECT_TRUE(looked);
@@ -178,11 +180,11 @@ TEST_F(ResetTest, NoDuringWorkContinuesFromTheSameSecondWithThePausedTitleMeanwh
   Tick(Form1->TimerWork);
   GiveReset("No", [this](QWidget*) {
     EXPECT_EQ(Title(), "00:04:59 - Paused:Working - Pacequill");
-    EXPECT_EQ(Session.PausedPhase, PausedWork);
+    EXPECT_EQ(Session.PausedPhase(), PausedWork);
   });
   EXPECT_EQ(Title(), "00:04:59 - Working - Pacequill");
   EXPECT_EQ(StatusWordOf(*Form1), "Working");
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
   Tick(Form1->TimerWork);
   EXPECT_EQ(Form1->Label5->Caption(), "00:04:58");
   EXPECT_EQ(Session.TotalWorkSeconds, 2);
@@ -367,7 +369,7 @@ TEST_F(ResetTest, AfterNoInTheReadyStateTheTraysPauseHoldsNothing) {
   Form1->Pause1->trigger();
   EXPECT_EQ(PauseCaptionOf(*Form1), "Resume");
   EXPECT_EQ(StatusWordOf(*Form1), "Paused");
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
   EXPECT_EQ(Title(), "Pacequill");
 
   Form1->Work1->trigger();
@@ -380,7 +382,7 @@ TEST_F(ResetTest, AfterNoInTheReadyStateTheTraysPauseHoldsNothing) {
   EXPECT_EQ(RunningPeriodTimers(*Form1), 1);
   EXPECT_TRUE(Form1->TimerWork->Enabled());
   Form1->btnPause->click();
-  EXPECT_EQ(Session.PausedPhase, PausedWork);
+  EXPECT_EQ(Session.PausedPhase(), PausedWork);
   EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
 }
 
@@ -394,7 +396,7 @@ TEST_F(ResetTest, AfterYesNoHeldPeriodComesBack) {
   Form1->Pause1->trigger();
   Form1->Pause1->trigger();
   EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
-  EXPECT_EQ(Session.PausedPhase, PausedNothing);
+  EXPECT_EQ(Session.PausedPhase(), PausedNothing);
 }
 
 // The warning blocks the main window, also one that was hidden in the tray when it opened
@@ -451,7 +453,7 @@ TEST_F(ResetTest, ASecondResetOverwritesTheOriginAndLeavesTheFirstNoOnlyClosing)
   Form1->btnReset->click();
   EXPECT_TRUE(answers().AllAnswered());
   EXPECT_EQ(StatusWordOf(*Form1), "Paused") << "the first command's hold stays";
-  EXPECT_EQ(Session.PausedPhase, PausedWork);
+  EXPECT_EQ(Session.PausedPhase(), PausedWork);
   EXPECT_EQ(PauseCaptionOf(*Form1), "Resume");
   EXPECT_EQ(RunningPeriodTimers(*Form1), 0);
   Form1->btnPause->click();

@@ -29,7 +29,7 @@ TEST_F(StartUpTest, WithNoRecordAndNoArgumentsTheWindowIsReady) {
   EXPECT_EQ(Session.RepeatCount, 5);
   EXPECT_EQ(StatusWordOf(*Form1), "Ready");
   EXPECT_EQ(Form1->Label5->Caption(), "00:00:00");
-  EXPECT_EQ(Session.ClockText, "00:00:00");
+  EXPECT_EQ(Session.Clock, ClockReading{});
   EXPECT_EQ(CommandsOf(*Form1), kOnlyWork);
   EXPECT_FALSE(Form1->btnApply->isEnabled());
   for (QWidget* control :

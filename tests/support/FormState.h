@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SessionState.h"
+#include "SessionTexts.h"
 #include "StatusWord.h"
 #include "Unit1.h"
 
@@ -37,10 +39,21 @@ inline constexpr Commands kWorkAndPause{true, false, true};
 inline constexpr Commands kBreakAndPause{false, true, true};
 inline constexpr Commands kNone{false, false, false};
 
+// The word that a caption of the status word shows, in the language in use.
+inline std::optional<StatusWord> StatusWordShownAs(const std::string& caption) {
+  for (int i = 0; i < kStatusWords; ++i) {
+    const auto word = static_cast<StatusWord>(i);
+    if (SessionTexts::StatusWordText(word).toStdString() == caption) {
+      return word;
+    }
+  }
+  return std::nullopt;
+}
+
 // The status word as shown: its text, and whether its colour is that text's own.
 inline std::string StatusWordOf(const TForm1& form) {
   const std::string caption = form.Label4->Caption();
-  if (const auto word = StatusWordFromText(caption)) {
+  if (const auto word = StatusWordShownAs(caption)) {
     const Rgb rgb = StatusWordColour(*word);
     EXPECT_EQ(form.Label4->FontColour(), QColor(rgb.red, rgb.green, rgb.blue))
         << "the colour of \"" << caption << "\"";

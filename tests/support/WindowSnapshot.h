@@ -50,7 +50,7 @@ struct WindowSnapshot {
     add("PeriodSeconds", Session.PeriodSeconds);
     add("RunWorkSeconds", Session.RunWorkSeconds);
     add("TotalWorkSeconds", Session.TotalWorkSeconds);
-    add("PausedPhase", Session.PausedPhase);
+    add("PausedPhase", Session.PausedPhase());
     add("ResetOrigin", Session.ResetOrigin);
     return shot;
   }

@@ -5,7 +5,6 @@
 
 #include "ClockTexts.h"
 #include "SessionState.h"
-#include "StatusWord.h"
 
 namespace {
 
@@ -62,61 +61,11 @@ TEST(SplitTest, KeepsTheRunningRemainderAsTheWorkingCopy) {
   EXPECT_EQ(rest, -1);
 }
 
-TEST(OvertimeClockTest, HasTwoBlanksBeforeBonusAndUncutHours) {
+TEST(ClockDigitsTest, BonusTimeHasAPlusAndUncutHours) {
   int32_t rest = 0;
-  EXPECT_EQ(OvertimeClock(SplitThree(65, rest)), "+00:01:05  Bonus");
-  EXPECT_EQ(OvertimeClock(SplitThree(3725, rest)), "+01:02:05  Bonus");
-  EXPECT_EQ(OvertimeClock(SplitThree(360000, rest)), "+100:00:00  Bonus");
-}
-
-TEST(StatusLineTest, JoinsSessionRepeatsAndBothTotalsWithoutPadding) {
-  int32_t rest = 0;
-  EXPECT_EQ(StatusLine(2, 5, SplitThree(900, rest), SplitFour(93784, rest)),
-            "Work Session 2 of 5 - Total Work: 00:15:00 - Total Work to Date: 0001:02:03:04");
-  EXPECT_EQ(StatusLine(10, 12, SplitThree(9000, rest), SplitFour(9000, rest)),
-            "Work Session 10 of 12 - Total Work: 02:30:00 - Total Work to Date: 0000:02:30:00");
-  EXPECT_EQ(StatusLine(0, 5, SplitThree(0, rest), SplitFour(3600, rest)),
-            "Work Session 0 of 5 - Total Work: 00:00:00 - Total Work to Date: 0000:01:00:00");
-  EXPECT_EQ(StatusLine(-1, 0, SplitThree(0, rest), SplitFour(0, rest)),
-            "Work Session -1 of 0 - Total Work: 00:00:00 - Total Work to Date: 0000:00:00:00");
-}
-
-TEST(WindowTitleTest, PutsEachPhaseBehindTheClock) {
-  EXPECT_EQ(WindowTitle("00:09:59", TitlePhase::Working), "00:09:59 - Working - Pacequill");
-  EXPECT_EQ(WindowTitle("00:01:30", TitlePhase::TakingABreak),
-            "00:01:30 - Taking a Break - Pacequill");
-  EXPECT_EQ(WindowTitle("+00:00:07  Bonus", TitlePhase::Overtime), "+00:00:07  Bonus - Pacequill");
-  EXPECT_EQ(WindowTitle("00:04:59", TitlePhase::PausedWorking),
-            "00:04:59 - Paused:Working - Pacequill");
-  EXPECT_EQ(WindowTitle("00:01:00", TitlePhase::PausedTakingABreak),
-            "00:01:00 - Paused:Taking a Break - Pacequill");
-  EXPECT_EQ(WindowTitle("+00:01:10  Bonus", TitlePhase::PausedOvertime),
-            "+00:01:10  Bonus - Paused - Pacequill");
-}
-
-TEST(StatusWordTest, EachTextHasItsColourAndIsFoundByItsText) {
-  struct Look {
-    StatusWord word;
-    const char* text;
-    Rgb colour;
-  };
-  const Look looks[] = {
-      {StatusWord::Ready, "Ready", {192, 192, 192}},
-      {StatusWord::Working, "Working", {0, 255, 0}},
-      {StatusWord::TakingABreak, "Taking a Break", {255, 255, 0}},
-      {StatusWord::BreakTime, "Break Time!", {255, 255, 0}},
-      {StatusWord::BackToWork, "Back to Work!", {255, 0, 0}},
-      {StatusWord::WorkingLonger, "Working Longer", {255, 255, 0}},
-      {StatusWord::Paused, "Paused", {255, 0, 0}},
-      {StatusWord::ClickApply, "Click Apply", {0, 255, 255}},
-  };
-  for (const Look& look : looks) {
-    EXPECT_STREQ(StatusWordText(look.word), look.text);
-    EXPECT_EQ(StatusWordColour(look.word), look.colour) << look.text;
-    EXPECT_EQ(StatusWordFromText(look.text), look.word) << look.text;
-  }
-  EXPECT_EQ(StatusWordFromText("paused"), std::nullopt);
-  EXPECT_EQ(StatusWordFromText(""), std::nullopt);
+  EXPECT_EQ(ClockDigits({SplitThree(599, rest)}), "00:09:59");
+  EXPECT_EQ(ClockDigits({SplitThree(65, rest), true}), "+00:01:05");
+  EXPECT_EQ(ClockDigits({SplitThree(360000, rest), true}), "+100:00:00");
 }
 
 TEST(SessionStateTest, CountsKeepTheirSplitsAndWrapInsteadOfOverflowing) {

@@ -293,13 +293,23 @@ TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
   SessionStatus status;
   status.status = QStringLiteral("Ready");
   status.clock = QStringLiteral("00:00:00");
+  status.phase = QStringLiteral("ready");
   status.repeatCount = 5;
-  running.Status().SetSource([&status] { return status; });
+  running.Status().Start(status);
 
   BusClient reader(Connect(), 2000);
   const BusClient::Answer answer = FromAnotherProcess([&] { return reader.ReadStatus(); });
   ASSERT_EQ(answer.kind, Kind::Done) << answer.reason;
-  EXPECT_EQ(answer.properties, StatusAdaptor::Properties(status));
+  EXPECT_EQ(answer.properties, (QVariantMap{{"Status", "Ready"},
+                                            {"Clock", "00:00:00"},
+                                            {"Phase", "ready"},
+                                            {"SessionNumber", 0},
+                                            {"RepeatCount", 5},
+                                            {"WorkThisRun", ""},
+                                            {"WorkToDate", ""},
+                                            {"WorkThisRunSeconds", 0},
+                                            {"WorkToDateSeconds", 0},
+                                            {"Running", false}}));
 
   Panel panel;
   ASSERT_TRUE(Connect().connect(ApplicationId, ApplicationObjectPath,
@@ -308,16 +318,19 @@ TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
                                 SLOT(PropertiesChanged(QString, QVariantMap, QStringList))));
   status.status = QStringLiteral("Working");
   status.clock = QStringLiteral("00:09:59");
+  status.phase = QStringLiteral("working");
   status.running = true;
-  running.Status().Changed();
+  running.Status().Publish(status);
   QElapsedTimer waiting;
   waiting.start();
   while (panel.told.empty() && waiting.elapsed() < 5000) {
     QCoreApplication::processEvents();
   }
   ASSERT_EQ(panel.told.size(), 1u);
-  EXPECT_EQ(panel.told.front(),
-            (QVariantMap{{"Status", "Working"}, {"Clock", "00:09:59"}, {"Running", true}}));
+  EXPECT_EQ(
+      panel.told.front(),
+      (QVariantMap{
+          {"Status", "Working"}, {"Clock", "00:09:59"}, {"Phase", "working"}, {"Running", true}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status that panels read: what one handler changes is told in one signal, signals are a
-// minimum gap apart, and nothing is told, and no timer runs, while nothing changes.
+// The status that panels read: what changed is told at once with only the properties that
+// changed, nothing is told and no timer runs while nothing changes, and a flood of changes is
+// told at most once per gap without losing the last state.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ class StatusAdaptorTest : public ::testing::Test {
             kGapMs)) {
     status_.status = QStringLiteral("Ready");
     status_.clock = QStringLiteral("00:00:00");
-    adaptor_->SetSource([this] { return status_; });
+    status_.phase = QStringLiteral("ready");
+    adaptor_->Start(status_);
     clock_.start();
   }
 
@@ -59,21 +61,24 @@ class StatusAdaptorTest : public ::testing::Test {
   QElapsedTimer clock_;
 };
 
-TEST_F(StatusAdaptorTest, WhatOneHandlerChangesIsToldOnceWithTheLastValues) {
+TEST_F(StatusAdaptorTest, WhatChangedIsToldAtOnceWithoutATimer) {
   status_.status = QStringLiteral("Working");
-  adaptor_->Changed();
   status_.clock = QStringLiteral("00:09:59");
-  adaptor_->Changed();
+  status_.phase = QStringLiteral("working");
   status_.running = true;
-  adaptor_->Changed();
-  Wait(50);
-  ASSERT_EQ(told_.size(), 1u);
-  EXPECT_EQ(told_.front(),
-            (QVariantMap{{"Status", "Working"}, {"Clock", "00:09:59"}, {"Running", true}}));
+  adaptor_->Publish(status_);
+  ASSERT_EQ(told_.size(), 1u) << "not told at once";
+  EXPECT_EQ(
+      told_.front(),
+      (QVariantMap{
+          {"Status", "Working"}, {"Clock", "00:09:59"}, {"Phase", "working"}, {"Running", true}}));
+  EXPECT_FALSE(TimerRunning());
+  EXPECT_EQ(adaptor_->Status(), "Working");
+  EXPECT_EQ(adaptor_->Phase(), "working");
 }
 
 TEST_F(StatusAdaptorTest, NothingIsToldWhileNothingChanges) {
-  adaptor_->Changed();  // a handler that set what was already shown
+  adaptor_->Publish(status_);  // the state shown again as it was
   Wait(50);
   EXPECT_TRUE(told_.empty());
   EXPECT_FALSE(TimerRunning()) << "a timer runs while nothing changes";
@@ -83,7 +88,7 @@ TEST_F(StatusAdaptorTest, SignalsAreAtLeastTheGapApartAndTheLastChangeIsNeverLos
   // Changes far faster than the gap, as a flood of commands would make them.
   for (int second = 59; second >= 50; --second) {
     status_.clock = QStringLiteral("00:09:%1").arg(second);
-    adaptor_->Changed();
+    adaptor_->Publish(status_);
     Wait(40);
   }
   Wait(kGapMs + 100);
@@ -93,7 +98,16 @@ TEST_F(StatusAdaptorTest, SignalsAreAtLeastTheGapApartAndTheLastChangeIsNeverLos
     EXPECT_GE(toldAt_[i] - toldAt_[i - 1], kGapMs - 5);
   }
   EXPECT_EQ(told_.back().value("Clock").toString(), "00:09:50");
+  EXPECT_EQ(adaptor_->Clock(), "00:09:50") << "a property reads an older state than was published";
   EXPECT_FALSE(TimerRunning()) << "a timer still runs once everything is told";
+}
+
+TEST_F(StatusAdaptorTest, AfterStopThePropertiesReadDefaultsAndNothingIsTold) {
+  adaptor_->Stop();
+  status_.status = QStringLiteral("Working");
+  adaptor_->Publish(status_);
+  EXPECT_TRUE(told_.empty());
+  EXPECT_EQ(adaptor_->Status(), "");
 }
 
 }  // namespace
