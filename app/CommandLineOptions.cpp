@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "SessionTexts.h"
+#include "StandardError.h"
+#include "Translations.h"
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
 #include "bus/SessionBus.h"
@@ -16,7 +18,15 @@
 
 namespace {
 
-constexpr const char* kUsage =
+// A text marked for translation where it is defined.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CommandLine", text);
+}
+
+//: The whole of `pacequill --help`. Keep the options, the file paths, the environment
+//: variables and the bus name as they are, and keep lines under 80 characters.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]\n"
     "       pacequill OPTION\n"
     "\n"
@@ -53,7 +63,18 @@ constexpr const char* kUsage =
     "Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the\n"
     "running copy refused the command (not available now), or the command line is wrong;\n"
     "3 the settings are in use by another copy.\n"
-    "The running copy is reached on the session bus as org.pacequill.Pacequill.\n";
+    "The running copy is reached on the session bus as org.pacequill.Pacequill.\n");
+
+//: What a wrong command line prints after what is wrong with it.
+const char* const kShortUsage =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]\n"
+                      "       pacequill OPTION\n"
+                      "Run 'pacequill --help' for the options.\n");
+
+void Print(FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
 
 struct CommandOption {
   const char* option;
@@ -65,11 +86,6 @@ constexpr CommandOption kCommandOptions[] = {
     {"--start-work", "start-work"}, {"--start-break", "start-break"},
     {"--pause", "pause"},           {"--exit", "exit"},
 };
-
-constexpr const char* kShortUsage =
-    "Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]\n"
-    "       pacequill OPTION\n"
-    "Run 'pacequill --help' for the options.\n";
 
 // Qt's own options, which Qt takes out of the command line itself; with one dash or two, and
 // those that take a value also as NAME=VALUE.
@@ -154,10 +170,31 @@ std::string Shown(const std::string& argument) {
   return argument.size() > shown.size() ? shown + "..." : shown;
 }
 
+// What can be wrong with a command line.
+enum class Mistake { None, ValueMissing, UnknownOption, OptionNotAlone };
+
 struct CommandLine {
   const char* option = nullptr;  // the one option of the program's own
-  std::string mistake;           // what is wrong with the command line
+  Mistake mistake = Mistake::None;
+  std::string argument;  // the argument that is wrong
 };
+
+QString MistakeText(const CommandLine& line) {
+  switch (line.mistake) {
+    case Mistake::ValueMissing:
+      return QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+          .arg(QString::fromStdString(line.argument));
+    case Mistake::UnknownOption:
+      return QCoreApplication::translate("CommandLine", "unknown option '%1'")
+          .arg(QString::fromStdString(Shown(line.argument)));
+    case Mistake::OptionNotAlone:
+      return QCoreApplication::translate("CommandLine",
+                                         "an option stands alone on the command line");
+    case Mistake::None:
+      break;
+  }
+  return {};
+}
 
 // An argument that begins with "--", or is "-h", is an option and never a number; one that
 // begins with a single dash is a number (a negative one) or one of Qt's options.
@@ -173,7 +210,8 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
     // The session manager's restart option may stand with the numbers.
     if (const int length = ClientIdOptionLength(argument)) {
       if (i + length > argc) {
-        line.mistake = "option '" + argument + "' needs a value";
+        line.mistake = Mistake::ValueMissing;
+        line.argument = argument;
         return line;
       }
       i += length - 1;
@@ -184,14 +222,15 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
       continue;
     }
     if (!IsOwnOption(argument)) {
-      line.mistake = "unknown option '" + Shown(argument) + "'";
+      line.mistake = Mistake::UnknownOption;
+      line.argument = argument;
       return line;
     }
     ++options;
     line.option = argv[i];
   }
   if (options > 0 && argc != 2) {
-    line.mistake = "an option stands alone on the command line";
+    line.mistake = Mistake::OptionNotAlone;
     line.option = nullptr;
   }
   return line;
@@ -203,13 +242,14 @@ int Report(const BusClient::Answer& answer) {
     case Kind::Done:
       return 0;
     case Kind::NoCopy:
-      std::fprintf(stderr, "pacequill: Pacequill is not running\n");
+      TellOnStandardError(QCoreApplication::translate("CommandLine", "Pacequill is not running"));
       return 1;
     case Kind::NoAnswer:
-      std::fprintf(stderr, "pacequill: the running Pacequill does not answer\n");
+      TellOnStandardError(
+          QCoreApplication::translate("CommandLine", "the running Pacequill does not answer"));
       return 1;
     case Kind::Refused:
-      std::fprintf(stderr, "pacequill: %s\n", answer.reason.c_str());
+      TellOnStandardError(QString::fromStdString(answer.reason));
       return 2;
   }
   return 1;
@@ -224,7 +264,8 @@ int PrintStatus(BusClient& client) {
   const QVariant clock = answer.properties.value(QStringLiteral("Clock"));
   if (status.metaType() != QMetaType::fromType<QString>() ||
       clock.metaType() != QMetaType::fromType<QString>()) {
-    std::fprintf(stderr, "pacequill: the running Pacequill's state cannot be read\n");
+    TellOnStandardError(
+        QCoreApplication::translate("CommandLine", "the running Pacequill's state cannot be read"));
     return 1;
   }
   const QString hint = SessionTexts::TrayHint(status.toString(), clock.toString());
@@ -253,16 +294,21 @@ std::string TakeClientIdOption(std::vector<std::string>& arguments) {
 
 std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
   const CommandLine line = ReadCommandLine(argc, argv);
-  if (!line.mistake.empty()) {
-    std::fprintf(stderr, "pacequill: %s\n%s", line.mistake.c_str(), kShortUsage);
-    return 2;
-  }
-  if (line.option == nullptr) {
+  if (line.mistake == Mistake::None && line.option == nullptr) {
     return std::nullopt;
+  }
+  // What is printed is in the user's language; the session bus needs an application object,
+  // but no display.
+  QCoreApplication application(argc, argv);
+  InstallTranslations();
+  if (line.mistake != Mistake::None) {
+    TellOnStandardError(MistakeText(line));
+    Print(stderr, Tr(kShortUsage));
+    return 2;
   }
   const std::string argument = line.option;
   if (argument == "--help" || argument == "-h") {
-    std::fputs(kUsage, stdout);
+    Print(stdout, Tr(kUsage));
     return 0;
   }
   if (argument == "--version") {
@@ -274,11 +320,10 @@ std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
       continue;
     }
     if (ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent) {
-      std::fprintf(stderr, "pacequill: the session bus does not answer\n");
+      TellOnStandardError(
+          QCoreApplication::translate("CommandLine", "the session bus does not answer"));
       return 1;
     }
-    // The session bus needs an application object, but no display.
-    QCoreApplication application(argc, argv);
     BusClient client(QDBusConnection::sessionBus());
     if (command.action == nullptr) {
       return PrintStatus(client);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ OtherCopy ClaimOrShowRunningCopy(BusService& bus);
 // What a start that ends with nothing on the screen has to tell: on standard error, and also
 // in a box when nobody may read that (the program was started from a launcher or a menu,
 // which keep standard error from the user). `box` is a sentence for the box.
-void TellWhyThisStartEnds(const std::string& line, const std::string& box);
+void TellWhyThisStartEnds(const QString& line, const QString& box);
 
 // Decides whether this start runs, once the bus has been asked: it holds the record's lock,
 // or ends with the status returned. A name held by something that does not answer leaves

@@ -8,6 +8,7 @@
 #include "EnteredNumbers.h"
 #include "SessionState.h"
 #include "SettingsRecord.h"
+#include "StandardError.h"
 #include "widgets/MessageBoxes.h"
 
 TForm1* Form1 = nullptr;
@@ -100,7 +101,8 @@ void TForm1::SaveQuietly() {
   try {
     SaveSettingsRecord(Placement(), SaveReporting::Quietly);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "pacequill: the settings could not be saved: %s\n", error.what());
+    TellOnStandardError(
+        tr("the settings could not be saved: %1").arg(QString::fromStdString(error.what())));
   }
 }
 
@@ -130,7 +132,7 @@ void TForm1::TakeCommandLine() {
       btnApply->Click();
       break;
     default:
-      ShowMessage("Invalid Parameters");
+      ShowMessage(tr("Invalid Parameters").toStdString());
       Application->Terminate();
       break;
   }

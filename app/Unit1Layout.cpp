@@ -7,6 +7,7 @@
 
 #include "ProgramIcon.h"
 #include "SessionState.h"
+#include "SessionTexts.h"
 #include "Unit1.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
@@ -21,7 +22,7 @@ constexpr int kButtonsRight = 94;
 // than the one the layout was drawn with: each grows on its open side (leftwards, keeping its
 // right edge, when right-aligned) up to `limit`, the nearest edge of what lies that way, and
 // is condensed beyond that.
-TLabel* MakeCaptionLabel(const char* caption, QRect place, int limit, QWidget* client,
+TLabel* MakeCaptionLabel(const QString& caption, QRect place, int limit, QWidget* client,
                          Qt::Alignment alignment = Qt::AlignLeft) {
   auto* label = new TLabel(caption, client);
   label->setAlignment(alignment | Qt::AlignVCenter);
@@ -40,7 +41,8 @@ TLabel* MakeCaptionLabel(const char* caption, QRect place, int limit, QWidget* c
 }
 
 // A screen reader names a box for what it holds, and reads its hint as its description.
-TEdit* MakeEdit(int32_t number, const char* name, const char* hint, QRect place, QWidget* client) {
+TEdit* MakeEdit(int32_t number, const QString& name, const QString& hint, QRect place,
+                QWidget* client) {
   auto* edit = new TEdit(QString::number(number), client);
   edit->setGeometry(place);
   edit->setAccessibleName(name);
@@ -48,11 +50,11 @@ TEdit* MakeEdit(int32_t number, const char* name, const char* hint, QRect place,
   return edit;
 }
 
-TButton* MakeButton(const char* caption, const char* hint, QRect place, QWidget* client) {
+TButton* MakeButton(const QString& caption, const QString& hint, QRect place, QWidget* client) {
   auto* button = new TButton(caption, client);
   button->setGeometry(place);
   FitButtonCaption(button);
-  if (hint != nullptr) {
+  if (!hint.isEmpty()) {
     button->setToolTip(hint);
   }
   return button;
@@ -85,45 +87,52 @@ void TForm1::CreateComponents() {
   CoolTrayIcon1 = new TCoolTrayIcon(this);
   TimerWork = new TTimer(this);
   TimerBreak = new TTimer(this);
-  Exit1 = new TMenuItem("Exit", this);
-  About1 = new TMenuItem("About", this);
-  Work1 = new TMenuItem("Start Work", this);
-  Takeabreak1 = new TMenuItem("Start Break", this);
+  Exit1 = new TMenuItem(tr("Exit"), this);
+  About1 = new TMenuItem(tr("About"), this);
+  Work1 = new TMenuItem(tr("Start Work"), this);
+  Takeabreak1 = new TMenuItem(tr("Start Break"), this);
   N1 = TMenuItem::Separator(this);
   N2 = TMenuItem::Separator(this);
   N3 = TMenuItem::Separator(this);
-  Harrowin1 = new TMenuItem("Pacequill", this);
-  Reset1 = new TMenuItem("Reset", this);
+  Harrowin1 = new TMenuItem(QStringLiteral("Pacequill"), this);
+  Reset1 = new TMenuItem(tr("Reset"), this);
   N4 = TMenuItem::Separator(this);
 
-  btnApply = MakeButton("&Apply", "Apply settings.", {5, 86, 89, 25}, client);
-  btnWork = MakeButton("&Work", "Click here when you are ready to start working.", {5, 5, 89, 25},
-                       client);
-  btnBreak = MakeButton("Take a &Break", "Click here when you are ready to take a break.",
+  //: The main window's buttons; & marks each one's access key (Alt+letter), which must
+  //: differ from the others': Work, Take a Break, Pause or Resume, Apply, Reset.
+  btnApply = MakeButton(tr("&Apply"), tr("Apply settings."), {5, 86, 89, 25}, client);
+  btnWork = MakeButton(tr("&Work"), tr("Click here when you are ready to start working."),
+                       {5, 5, 89, 25}, client);
+  btnBreak = MakeButton(tr("Take a &Break"), tr("Click here when you are ready to take a break."),
                         {5, 32, 89, 25}, client);
-  btnReset = MakeButton("&Reset", "Stop timers and reset everything to program defaults.",
+  btnReset = MakeButton(tr("&Reset"), tr("Stop timers and reset everything to program defaults."),
                         {5, 113, 89, 25}, client);
-  Edit1 = MakeEdit(DefaultWorkMinutes, "Work minutes", "How long do you want to work?",
+  //: The name of the box of work minutes, as a screen reader reads it.
+  Edit1 = MakeEdit(DefaultWorkMinutes, tr("Work minutes"), tr("How long do you want to work?"),
                    {171, 29, 35, 21}, client);
-  Edit2 = MakeEdit(DefaultBreakMinutes, "Break minutes", "How long do you want your breaks?",
-                   {243, 29, 35, 21}, client);
-  Edit3 = MakeEdit(DefaultRepeatCount, "Repeats", "How many times do you want this to repeat?",
-                   {315, 29, 35, 21}, client);
+  Edit2 = MakeEdit(DefaultBreakMinutes, tr("Break minutes"),
+                   tr("How long do you want your breaks?"), {243, 29, 35, 21}, client);
+  Edit3 = MakeEdit(DefaultRepeatCount, tr("Repeats"),
+                   tr("How many times do you want this to repeat?"), {315, 29, 35, 21}, client);
   // The captions stand in a row above the boxes, between the buttons and the window's edge.
-  Label1 = MakeCaptionLabel("* Repeat", {310, 8, 42, 13}, kClientWidth - 4, client);
-  Label2 = MakeCaptionLabel("Break Minutes)", {235, 8, 71, 13}, Label1->x() - 1, client);
-  Label3 = MakeCaptionLabel("(Work Minutes +", {150, 8, 78, 13}, kButtonsRight + 6, client,
+  //: The captions above the three boxes read as one formula:
+  //: "(Work Minutes + Break Minutes) * Repeat"; this is the part above the repeats box.
+  Label1 = MakeCaptionLabel(tr("* Repeat"), {310, 8, 42, 13}, kClientWidth - 4, client);
+  //: The part of the formula above the box of break minutes.
+  Label2 = MakeCaptionLabel(tr("Break Minutes)"), {235, 8, 71, 13}, Label1->x() - 1, client);
+  //: The part of the formula above the box of work minutes.
+  Label3 = MakeCaptionLabel(tr("(Work Minutes +"), {150, 8, 78, 13}, kButtonsRight + 6, client,
                             Qt::AlignRight);
   // Each caption labels its box for a screen reader.
   Label3->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
   Label1->setBuddy(Edit3);
   N5 = TMenuItem::Separator(this);
-  ShowWindow1 = new TMenuItem("Show Window", this);
+  ShowWindow1 = new TMenuItem(tr("Show Window"), this);
   Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);
   Label5 = MakeDisplayLabel("00:00:00", {107, 100, 310, 33}, client);
-  btnPause = MakeButton("&Pause", nullptr, {5, 59, 89, 25}, client);
-  Pause1 = new TMenuItem("Pause", this);
+  btnPause = MakeButton(SessionTexts::PauseCaption(false, true), {}, {5, 59, 89, 25}, client);
+  Pause1 = new TMenuItem(SessionTexts::PauseCaption(false, false), this);
   StatusBar1 = new TStatusBar(19, this);
   setStatusBar(StatusBar1);
   TimerWorkLonger = new TTimer(this);

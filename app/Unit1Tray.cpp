@@ -59,7 +59,7 @@ void TForm1::ComeBackFromTheTray() {
 }
 
 void TForm1::Exit1Click() {
-  switch (AskConfirmation("Are you sure you want to exit?")) {
+  switch (AskConfirmation(tr("Are you sure you want to exit?").toStdString())) {
     case Confirmation::Yes:
       Session.CloseAllowed = true;
       Application->Terminate();

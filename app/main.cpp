@@ -13,6 +13,8 @@
 #include "OneCopy.h"
 #include "ProgramIcon.h"
 #include "RemoteControl.h"
+#include "StandardError.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
@@ -37,14 +39,20 @@ int main(int argc, char* argv[]) {
   PreferXWhereBothAreOffered(argc, argv);
   // Before Qt connects to the bus, which would wait minutes for a daemon that does not
   // answer. A bus that answers again later is not joined until the next start.
-  if (ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent) {
+  const bool busSilent =
+      ProbeSessionBus(SessionBusAddress(), BusConnectTimeLimitMs) == BusProbe::Silent;
+  if (busSilent) {
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    std::fprintf(stderr,
-                 "pacequill: the session bus does not answer; Pacequill runs without it until it "
-                 "is started again (the launcher and the command options cannot reach it)\n");
   }
 
   QApplication qtApplication(argc, argv);
+  InstallTranslations();
+  if (busSilent) {
+    TellOnStandardError(QCoreApplication::translate(
+        "main",
+        "the session bus does not answer; Pacequill runs without it until it is started again "
+        "(the launcher and the command options cannot reach it)"));
+  }
   // The command line as Qt leaves it: options of Qt's own, such as -session, -platform or
   // -reverse, have been taken out, and so is the session manager's restart option: what
   // remains is the user's.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conversion.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "Exceptions.h"
@@ -21,7 +22,9 @@ int DigitValue(char c) {
 }
 
 [[noreturn]] void Reject(const std::string& text) {
-  throw EConvertError("'" + text + "' is not a valid integer value");
+  throw EConvertError(QCoreApplication::translate("Conversion", "'%1' is not a valid integer value")
+                          .arg(QString::fromStdString(text))
+                          .toStdString());
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 namespace {
 
 // The error's text as a sentence, in the error box; once nobody is left to answer a box, on
-// standard error.
+// standard error. A text that a translation ended with its language's full stop keeps it.
 void ShowException(const std::exception& error) {
   std::string text = error.what();
-  if (text.empty() || text.back() != '.') {
+  if (!text.ends_with('.') && !text.ends_with("\u3002")) {
     text += '.';
   }
   if (Application->EndsUnattended()) {

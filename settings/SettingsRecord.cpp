@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsRecord.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -68,13 +70,25 @@ void NoteStoredTotal(TRegistry& registry) {
 // Set-aside files that a quiet save found, for the next save that may show a box.
 std::vector<std::string> untoldSetAsides;
 
+// What follows from a settings file that could not be read.
+enum class SetAsideConsequence { StartsAfresh, SavedInANewOne };
+
 std::string SetAsideNotice(const TRegistry& registry, const std::string& aside,
-                           const std::string& consequence) {
-  return "The settings file " + registry.FilePath() + " could not be read. It has been kept as " +
-         aside + ", " + consequence;
+                           SetAsideConsequence consequence) {
+  const char* text =
+      consequence == SetAsideConsequence::StartsAfresh
+          ? QT_TRANSLATE_NOOP("SettingsRecord",
+                              "The settings file %1 could not be read. It has been kept as %2, "
+                              "and Pacequill starts as on its first run.")
+          : QT_TRANSLATE_NOOP("SettingsRecord",
+                              "The settings file %1 could not be read. It has been kept as %2, "
+                              "and the settings are saved in a new one.");
+  return QCoreApplication::translate("SettingsRecord", text)
+      .arg(QString::fromStdString(registry.FilePath()), QString::fromStdString(aside))
+      .toStdString();
 }
 
-void TellOfSetAsideFile(const TRegistry& registry, const std::string& consequence) {
+void TellOfSetAsideFile(const TRegistry& registry, SetAsideConsequence consequence) {
   if (const auto& aside = registry.SetAsidePath()) {
     ShowErrorBox(SetAsideNotice(registry, *aside, consequence));
   }
@@ -99,20 +113,38 @@ void LoadNumber(const TRegistry& registry, const char* name, TEdit& box,
 
 // The file is kept aside before the save replaces the numbers that it held.
 void TellOfNumbersLeftOut(const TRegistry& registry, const std::vector<std::string>& reasons) {
+  QStringList why;
+  for (const std::string& reason : reasons) {
+    why << QString::fromStdString(reason);
+  }
   const bool one = reasons.size() == 1;
-  std::string notice = "The settings file " + registry.FilePath() + " holds " +
-                       (one ? "a number" : "numbers") + " that Pacequill does not take (";
-  for (size_t i = 0; i < reasons.size(); ++i) {
-    notice += (i == 0 ? "" : "; ") + reasons[i];
-  }
-  notice += "). ";
-  if (const std::optional<std::string> aside = registry.KeepCopyAside()) {
-    notice += "It has been kept as " + *aside + ", and the ";
+  const std::optional<std::string> aside = registry.KeepCopyAside();
+  const char* text = nullptr;
+  if (aside) {
+    text =
+        one ? QT_TRANSLATE_NOOP("SettingsRecord",
+                                "The settings file %1 holds a number that Pacequill does not "
+                                "take (%2). It has been kept as %3, and the default is used in "
+                                "its place.")
+            : QT_TRANSLATE_NOOP("SettingsRecord",
+                                "The settings file %1 holds numbers that Pacequill does not take "
+                                "(%2). It has been kept as %3, and the defaults are used in "
+                                "their place.");
   } else {
-    notice += "The ";
+    text =
+        one ? QT_TRANSLATE_NOOP("SettingsRecord",
+                                "The settings file %1 holds a number that Pacequill does not "
+                                "take (%2). The default is used in its place.")
+            : QT_TRANSLATE_NOOP("SettingsRecord",
+                                "The settings file %1 holds numbers that Pacequill does not take "
+                                "(%2). The defaults are used in their place.");
   }
-  notice += one ? "default is used in its place." : "defaults are used in their place.";
-  ShowErrorBox(notice);
+  //: Between the reasons why numbers of the settings file are not taken.
+  const QString separator = QCoreApplication::translate("SettingsRecord", "; ");
+  ShowErrorBox(QCoreApplication::translate("SettingsRecord", text)
+                   .arg(QString::fromStdString(registry.FilePath()), why.join(separator),
+                        QString::fromStdString(aside.value_or("")))
+                   .toStdString());
 }
 
 // A number of this run that was never applied (none is until start-up applies the boxes)
@@ -131,9 +163,16 @@ bool LockStillHeld(SaveReporting reporting) {
   if (lock == nullptr || lock->Confirm()) {
     return true;
   }
-  std::fprintf(stderr, "pacequill: the settings were not saved: %s\n", lock->Reason().c_str());
+  const QString reason = QString::fromStdString(lock->Reason());
+  std::fprintf(
+      stderr, "pacequill: %s\n",
+      qPrintable(QCoreApplication::translate("SettingsRecord", "the settings were not saved: %1")
+                     .arg(reason)));
   if (reporting == SaveReporting::InBoxes) {
-    throw ERegistryException("The settings were not saved: " + lock->Reason());
+    throw ERegistryException(
+        QCoreApplication::translate("SettingsRecord", "The settings were not saved: %1")
+            .arg(reason)
+            .toStdString());
   }
   return false;
 }
@@ -167,7 +206,7 @@ std::exception_ptr LoadSettingsRecord(const SettingsControls& controls) {
     }
     registry.CloseKey();
   }
-  TellOfSetAsideFile(registry, "and Pacequill starts as on its first run.");
+  TellOfSetAsideFile(registry, SetAsideConsequence::StartsAfresh);
   return readError;
 }
 
@@ -179,7 +218,7 @@ void SaveSettingsRecord(WindowPlacement& window, SaveReporting reporting) {
   Session.TotalWorkText = std::to_string(Session.TotalWorkToSave());
   TRegistry registry = UserRecord();
   const bool opened = registry.OpenKey(kKey, true);
-  const std::string consequence = "and the settings are saved in a new one.";
+  const SetAsideConsequence consequence = SetAsideConsequence::SavedInANewOne;
   if (reporting == SaveReporting::Quietly) {
     if (const auto& aside = registry.SetAsidePath()) {
       const std::string notice = SetAsideNotice(registry, *aside, consequence);

@@ -11,33 +11,32 @@
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
+namespace {}  // namespace
 
-constexpr const char* kDisclaimer[] = {
-    "DISCLAIMER: ",
-    "",
-    "  This program is provided as is. Nobody claims that it works, or that it",
-    "  will not give your computer any trouble while it runs.",
-    "",
-    "  Minutes shown may be shorter than they appear. Breaks are not refundable",
-    "  and cannot be carried over. Coffee, chairs and motivation not included.",
-    "  Do not pause while operating heavy machinery. Past productivity is no",
-    "  guarantee of future productivity. Your mileage may vary.",
-    "",
-    "  Should the timer make you skip lunch, miss the bus and leave the oven on",
-    "  until the cat moves out, you alone take all responsibility for it.",
-    "  Use it at your own risk!",
-    "",
-};
-static_assert(std::size(kDisclaimer) == 14);
-
-QString DisclaimerText() {
-  QStringList lines;
-  for (const char* line : kDisclaimer) {
-    lines << line;
+// The disclaimer, a paragraph a message; each keeps its own line breaks.
+QString TAboutBox::DisclaimerText() {
+  return QStringList{
+      //: The heading of the disclaimer, in capitals where the language has them.
+      tr("DISCLAIMER: "),
+      QString(),
+      //: The disclaimer's lines begin with two blanks; break them where you like.
+      tr("  This program is provided as is. Nobody claims that it works, or that it\n"
+         "  will not give your computer any trouble while it runs."),
+      QString(),
+      tr("  Minutes shown may be shorter than they appear. Breaks are not refundable\n"
+         "  and cannot be carried over. Coffee, chairs and motivation not included.\n"
+         "  Do not pause while operating heavy machinery. Past productivity is no\n"
+         "  guarantee of future productivity. Your mileage may vary."),
+      QString(),
+      tr("  Should the timer make you skip lunch, miss the bus and leave the oven on\n"
+         "  until the cat moves out, you alone take all responsibility for it.\n"
+         "  Use it at your own risk!"),
+      QString(),
   }
-  return lines.join('\n');
+      .join('\n');
 }
+
+namespace {
 
 // Labels size themselves to their text, as the classic dialog's labels do. A label given
 // a width keeps it: one that wraps grows downwards, and a one-line text wider than that
@@ -66,7 +65,7 @@ TLinkLabel* MakeLink(const char* address, QPoint place, QWidget* parent) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372) {
+TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, tr("About Pacequill"), 517, 372) {
   setFont(DialogFont(11));
   MakeDialogFrame();
 
@@ -76,20 +75,19 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(16, 8, 32, 32);
-  ProgramIcon->setAccessibleName("Pacequill icon");
-  ProductName = MakeText<TLabel>("Pacequill", {56, 8}, Panel1);
-  Version = MakeText<TLabel>(QString("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
+  ProgramIcon->setAccessibleName(tr("Pacequill icon"));
+  ProductName = MakeText<TLabel>(QStringLiteral("Pacequill"), {56, 8}, Panel1);
+  Version = MakeText<TLabel>(tr("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
   Notice = MakeText<TLabel>(
-      "Copyright \u00a9 2026 the Pacequill developers. Free software: GNU GPL 3 or later.",
+      tr("Copyright \u00a9 2026 the Pacequill developers. Free software: GNU GPL 3 or later."),
       {16, 48}, Panel1);
   Label1 = MakeLink(HomePageUrl, {16, 64}, Panel1);
-  Comments = MakeText<TLabel>("Written at the request of a member of the Pacequill forum.",
+  Comments = MakeText<TLabel>(tr("Written at the request of a member of the Pacequill forum."),
                               {16, 88}, Panel1, 378, true);
   Label2 = MakeLink(CommunityUrl, {16, 104}, Panel1);
-  Label3 = MakeText<TLabel>(
-      "If you like this program, please consider making a donation to its author. Any "
-      "amount is appreciated.",
-      {16, 128}, Panel1, 467);
+  Label3 = MakeText<TLabel>(tr("If you like this program, please consider making a donation to its "
+                               "author. Any amount is appreciated."),
+                            {16, 128}, Panel1, 467);
   Label4 = MakeLink(DonateUrl, {16, 144}, Panel1);
   Memo1 = new QPlainTextEdit(DisclaimerText(), Panel1);
   Memo1->setGeometry(16, 176, 465, 129);
@@ -97,10 +95,10 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, "About Pacequill", 517, 372)
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to OK, as in any dialog, instead of typing a tab.
   Memo1->setTabChangesFocus(true);
-  Memo1->setAccessibleName("Disclaimer");
-  Memo1->verticalScrollBar()->setAccessibleName("Disclaimer");
+  Memo1->setAccessibleName(tr("Disclaimer"));
+  Memo1->verticalScrollBar()->setAccessibleName(tr("Disclaimer"));
 
-  OKButton = new TButton("OK", this);
+  OKButton = new TButton(tr("OK"), this);
   OKButton->setGeometry(207, 340, 75, 25);
   OKButton->setDefault(true);
   OKButton->OnClick = [this] { done(QDialog::Accepted); };

@@ -34,6 +34,8 @@ class TAboutBox : public TForm {
 
   // Opens the address that a link label stands for; anything else does nothing.
   void UrlMailClick(QObject* Sender);
+
+  static QString DisclaimerText();
 };
 
 extern TAboutBox* AboutBox;

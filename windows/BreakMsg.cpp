@@ -8,13 +8,13 @@
 
 TBreakTime* BreakTime = nullptr;
 
-TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, "Pacequill", 365, 94) {
+TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), 365, 94) {
   SetUpPrompt(this);
-  Label1 = MakeMessage("Take a break.", {144, 16, 98, 16}, this);
-  Image1 = MakePicture(CoffeeMugPicture(), "Coffee mug", {104, 8}, this);
-  Button1 = MakePromptButton("&Take a break now", {5, 65, 113, 25}, this);
-  Button2 = MakePromptButton("&Work a little longer", {128, 65, 113, 25}, this);
-  Button3 = MakePromptButton("&Skip break", {248, 65, 113, 25}, this);
+  Label1 = MakeMessage(tr("Take a break."), {144, 16, 98, 16}, this);
+  Image1 = MakePicture(CoffeeMugPicture(), tr("Coffee mug"), {104, 8}, this);
+  Button1 = MakePromptButton(tr("&Take a break now"), {5, 65, 113, 25}, this);
+  Button2 = MakePromptButton(tr("&Work a little longer"), {128, 65, 113, 25}, this);
+  Button3 = MakePromptButton(tr("&Skip break"), {248, 65, 113, 25}, this);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);

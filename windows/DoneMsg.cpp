@@ -7,11 +7,11 @@
 
 TAllDone* AllDone = nullptr;
 
-TAllDone::TAllDone(QWidget* owner) : TForm(owner, "Congratulations!", 199, 82) {
+TAllDone::TAllDone(QWidget* owner) : TForm(owner, tr("Congratulations!"), 199, 82) {
   SetUpPrompt(this);
-  Label1 = MakeMessage("All Done!", {72, 16, 64, 16}, this);
-  Image1 = MakePicture(AllDonePicture(), "Exclamation mark", {24, 8}, this);
-  Button1 = MakePromptButton("&OK", {64, 48, 75, 25}, this);
+  Label1 = MakeMessage(tr("All Done!"), {72, 16, 64, 16}, this);
+  Image1 = MakePicture(AllDonePicture(), tr("Exclamation mark"), {24, 8}, this);
+  Button1 = MakePromptButton(tr("&OK"), {64, 48, 75, 25}, this);
   SetCancelButton(Button1);
   Button1->OnClick = [this] { Button1Click(); };
   Button1->setFocus();

@@ -4,7 +4,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
 
-QLabel* MakePicture(const QPixmap& picture, const char* name, QPoint place, TForm* prompt) {
+QLabel* MakePicture(const QPixmap& picture, const QString& name, QPoint place, TForm* prompt) {
   auto* image = new QLabel(prompt);
   image->setPixmap(picture);
   image->setAccessibleName(name);
@@ -12,7 +12,7 @@ QLabel* MakePicture(const QPixmap& picture, const char* name, QPoint place, TFor
   return image;
 }
 
-QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
+QLabel* MakeMessage(const QString& text, QRect place, TForm* prompt) {
   auto* label = new QLabel(text, prompt);
   label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont(13, true));
@@ -23,7 +23,7 @@ QLabel* MakeMessage(const char* text, QRect place, TForm* prompt) {
   return label;
 }
 
-TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt) {
+TButton* MakePromptButton(const QString& caption, QRect place, TForm* prompt) {
   auto* button = new TButton(caption, prompt);
   button->setGeometry(place);
   FitButtonCaption(button);

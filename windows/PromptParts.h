@@ -12,11 +12,11 @@
 // centred in its box, and buttons in the dialog font. Texts that are wider here than the
 // layout allows are condensed to fit their boxes.
 // A picture, named for a screen reader by what it shows.
-QLabel* MakePicture(const QPixmap& picture, const char* name, QPoint place, TForm* prompt);
+QLabel* MakePicture(const QPixmap& picture, const QString& name, QPoint place, TForm* prompt);
 // The message is what the prompt asks about: a screen reader reads it as the window's
 // description.
-QLabel* MakeMessage(const char* text, QRect place, TForm* prompt);
-TButton* MakePromptButton(const char* caption, QRect place, TForm* prompt);
+QLabel* MakeMessage(const QString& text, QRect place, TForm* prompt);
+TButton* MakePromptButton(const QString& caption, QRect place, TForm* prompt);
 
 // Small windows that stay on top: dialog font, tool frame without buttons.
 void SetUpToolWindow(TForm* window);

@@ -8,13 +8,13 @@
 
 TWorkTime* WorkTime = nullptr;
 
-TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, "Pacequill", 256, 86) {
+TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), 256, 86) {
   SetUpPrompt(this);
-  Label1 = MakeMessage("Back to Work!", {96, 16, 97, 16}, this);
-  Image1 = MakePicture(ProgramPicture(), "Pacequill icon", {56, 8}, this);
-  Button3 = MakePromptButton("&Work now", {5, 56, 75, 25}, this);
-  Button2 = MakePromptButton("&Longer Break", {88, 56, 83, 25}, this);
-  Button1 = MakePromptButton("&Cancel", {176, 56, 75, 25}, this);
+  Label1 = MakeMessage(tr("Back to Work!"), {96, 16, 97, 16}, this);
+  Image1 = MakePicture(ProgramPicture(), tr("Pacequill icon"), {56, 8}, this);
+  Button3 = MakePromptButton(tr("&Work now"), {5, 56, 75, 25}, this);
+  Button2 = MakePromptButton(tr("&Longer Break"), {88, 56, 83, 25}, this);
+  Button1 = MakePromptButton(tr("&Cancel"), {176, 56, 75, 25}, this);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);

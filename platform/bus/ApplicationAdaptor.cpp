@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "bus/BusActions.h"
@@ -22,7 +23,7 @@ void ApplicationAdaptor::ActivateAction(const QString& action_name, const QVaria
   GiveBackMemoryAfterwards(platform_data);
   if (!parameter.isEmpty()) {
     Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
-           QStringLiteral("The actions take no parameter"));
+           QCoreApplication::translate("ApplicationAdaptor", "The actions take no parameter"));
     return;
   }
   RunOrRefuse(action_name, message);
@@ -33,7 +34,7 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
   (void)uris;
   GiveBackMemoryAfterwards(platform_data);
   Refuse(message, QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
-         QStringLiteral("Pacequill opens no files"));
+         QCoreApplication::translate("ApplicationAdaptor", "Pacequill opens no files"));
 }
 
 void ApplicationAdaptor::RunOrRefuse(const QString& name, const QDBusMessage& message) {

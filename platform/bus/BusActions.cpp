@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/BusActions.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "Application.h"
@@ -19,6 +20,19 @@ void BusActions::StopServing() {
   state_ = State::Ended;
 }
 
+namespace {
+
+// A reason in the user's language; the argument, where there is one, is put in as it is.
+std::string Text(const char* text, const std::string& argument = {}) {
+  QString translated = QCoreApplication::translate("BusActions", text);
+  if (translated.contains(QLatin1String("%1"))) {
+    translated = translated.arg(QString::fromStdString(argument));
+  }
+  return translated.toStdString();
+}
+
+}  // namespace
+
 const NamedAction* BusActions::Find(const std::string& name) const {
   for (const NamedAction& action : actions_) {
     if (action.name == name) {
@@ -30,10 +44,11 @@ const NamedAction* BusActions::Find(const std::string& name) const {
 
 std::optional<ActionRefusal> BusActions::Refusal(const std::string& name) const {
   if (state_ == State::Starting) {
-    return ActionRefusal{false, "Pacequill is still starting"};
+    return ActionRefusal{false,
+                         Text(QT_TRANSLATE_NOOP("BusActions", "Pacequill is still starting"))};
   }
   if (state_ == State::Ended || Application->Terminated()) {
-    return ActionRefusal{false, "Pacequill is ending"};
+    return ActionRefusal{false, Text(QT_TRANSLATE_NOOP("BusActions", "Pacequill is ending"))};
   }
   const NamedAction* action = Find(name);
   if (action == nullptr) {
@@ -41,14 +56,19 @@ std::optional<ActionRefusal> BusActions::Refusal(const std::string& name) const 
     for (const NamedAction& known : actions_) {
       names += (names.empty() ? "" : ", ") + known.name;
     }
-    return ActionRefusal{true, "No such action; the actions are: " + names};
+    return ActionRefusal{
+        true, Text(QT_TRANSLATE_NOOP("BusActions", "No such action; the actions are: %1"), names)};
   }
+  // The item's caption names the command, as the tray menu shows it.
   const std::string caption = action->item->text().toStdString();
   if (!action->item->isEnabled()) {
-    return ActionRefusal{false, caption + " is not available now"};
+    return ActionRefusal{false,
+                         Text(QT_TRANSLATE_NOOP("BusActions", "%1 is not available now"), caption)};
   }
   if (running_.count(name) != 0) {
-    return ActionRefusal{false, caption + " is still open from an earlier request"};
+    return ActionRefusal{
+        false,
+        Text(QT_TRANSLATE_NOOP("BusActions", "%1 is still open from an earlier request"), caption)};
   }
   return std::nullopt;
 }

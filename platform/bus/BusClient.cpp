@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/BusClient.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QStringList>
 
@@ -77,7 +78,8 @@ BusClient::Answer BusClient::Call(const QString& interface, const QString& metho
                                   const QVariantList& arguments) {
   using Kind = Answer::Kind;
   if (!bus_.isConnected()) {
-    return Failed(Kind::NoCopy, QStringLiteral("there is no session bus"));
+    return Failed(Kind::NoCopy,
+                  QCoreApplication::translate("BusClient", "there is no session bus"));
   }
   QDBusMessage call = QDBusMessage::createMethodCall(
       QString(ApplicationId), QString(ApplicationObjectPath), interface, method);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/BusService.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QStringList>
 #include <cstdio>
 
+#include "StandardError.h"
 #include "bus/ApplicationAdaptor.h"
 #include "bus/BusActions.h"
 #include "bus/SessionBus.h"
@@ -37,7 +39,8 @@ BusService::Claim BusService::ClaimName() {
     return Claim::NoBus;
   }
   if (!bus_.registerObject(QString(ApplicationObjectPath), this, QDBusConnection::ExportAdaptors)) {
-    std::fprintf(stderr, "pacequill: %s is taken on the session bus\n", ApplicationObjectPath);
+    TellOnStandardError(QCoreApplication::translate("BusService", "%1 is taken on the session bus")
+                            .arg(QLatin1String(ApplicationObjectPath)));
     return Claim::NoBus;
   }
   QDBusMessage request = QDBusMessage::createMethodCall(
@@ -57,7 +60,8 @@ BusService::Claim BusService::ClaimName() {
     }
   }
   bus_.unregisterObject(QString(ApplicationObjectPath));
-  std::fprintf(stderr, "pacequill: the session bus did not give the name %s: %s\n", ApplicationId,
-               qPrintable(reply.errorMessage()));
+  TellOnStandardError(
+      QCoreApplication::translate("BusService", "the session bus did not give the name %1: %2")
+          .arg(QLatin1String(ApplicationId), reply.errorMessage()));
   return Claim::NoBus;
 }

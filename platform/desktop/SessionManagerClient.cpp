@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "StandardError.h"
 
 // The X headers define macros (Bool, Status, True) that Qt's headers would trip over.
 #include <X11/ICE/ICElib.h>
@@ -25,11 +27,13 @@ constexpr const char* kAddressVariable = "SESSION_MANAGER";
 void IgnoreIceIoError(IceConn) {}
 
 void ReportIceError(IceConn, Bool, int, unsigned long, int, int, IcePointer) {
-  std::fprintf(stderr, "pacequill: the session manager's connection reported an error\n");
+  TellOnStandardError(QCoreApplication::translate(
+      "SessionManagerClient", "the session manager's connection reported an error"));
 }
 
 void ReportSmcError(SmcConn, Bool, int, unsigned long, int, int, SmPointer) {
-  std::fprintf(stderr, "pacequill: the session manager reported an error\n");
+  TellOnStandardError(
+      QCoreApplication::translate("SessionManagerClient", "the session manager reported an error"));
 }
 
 SmcConn Connection(void* connection) {
@@ -144,7 +148,9 @@ SessionManagerClient::SessionManagerClient(const std::string& address, const std
                         &callbacks, previousId.empty() ? nullptr : previousIdText.data(), &clientId,
                         sizeof error, error);
   if (connection == nullptr) {
-    std::fprintf(stderr, "pacequill: no session manager at %s: %s\n", address.c_str(), error);
+    TellOnStandardError(
+        QCoreApplication::translate("SessionManagerClient", "no session manager at %1: %2")
+            .arg(QString::fromStdString(address), QString::fromLocal8Bit(error)));
     return;
   }
   clientId_ = clientId != nullptr ? clientId : "";
@@ -216,7 +222,8 @@ void SessionManagerClient::ProcessMessages() {
   }
   IceConn ice = SmcGetIceConnection(Connection(connection_));
   if (IceProcessMessages(ice, nullptr, nullptr) == IceProcessMessagesIOError) {
-    std::fprintf(stderr, "pacequill: lost the connection to the session manager\n");
+    TellOnStandardError(QCoreApplication::translate("SessionManagerClient",
+                                                    "lost the connection to the session manager"));
     Disconnect();
     // A manager that has gone ends no session.
     ShutdownEnded();

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -82,7 +83,9 @@ RecordLock* RecordLock::Current() {
 }
 
 std::string RecordLock::Refusal() const {
-  return reason_ + "; this one ends without touching it";
+  return QCoreApplication::translate("RecordLock", "%1; this one ends without touching it")
+      .arg(QString::fromStdString(reason_))
+      .toStdString();
 }
 
 bool RecordLock::Take() {
@@ -103,7 +106,7 @@ bool RecordLock::Take() {
     file = LockFile();
     if (file == FileLocking::Locked && !NamesOpenFile(lockPath_, fileDescriptor_)) {
       Close(fileDescriptor_);
-      Refuse("it is being replaced");
+      Refuse(QCoreApplication::translate("RecordLock", "it is being replaced").toStdString());
       file = FileLocking::Refused;
     }
   }
@@ -175,13 +178,16 @@ RecordLock::FileLocking RecordLock::LockFile() {
       return FileLocking::NoneCanBeMade;
     }
     // Missing after all, where a file could be made: a link that leads nowhere.
-    Refuse(error == ENOENT ? "it is a link that leads nowhere" : std::strerror(error));
+    Refuse(error == ENOENT
+               ? QCoreApplication::translate("RecordLock", "it is a link that leads nowhere")
+                     .toStdString()
+               : std::strerror(error));
     return FileLocking::Refused;
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    Refuse("it is not a regular file");
+    Refuse(QCoreApplication::translate("RecordLock", "it is not a regular file").toStdString());
     return FileLocking::Refused;
   }
   switch (LockExclusively(descriptor)) {
@@ -198,8 +204,12 @@ RecordLock::FileLocking RecordLock::LockFile() {
   const int error = errno;
   ::close(descriptor);
   // A file system without locks guards nothing, here or in any other copy.
-  std::fprintf(stderr, "pacequill: %s cannot be locked (%s); a second copy is not noticed\n",
-               lockPath_.c_str(), std::strerror(error));
+  std::fprintf(
+      stderr, "pacequill: %s\n",
+      qPrintable(QCoreApplication::translate(
+                     "RecordLock", "%1 cannot be locked (%2); a second copy is not noticed")
+                     .arg(QString::fromStdString(lockPath_),
+                          QString::fromLocal8Bit(std::strerror(error)))));
   return FileLocking::Unsupported;
 }
 
@@ -209,13 +219,19 @@ void RecordLock::Release() {
 }
 
 bool RecordLock::RefuseAsInUse() {
-  reason_ = "another running Pacequill uses the settings file " + recordPath_ + " (it holds " +
-            lockPath_ + ")";
+  reason_ = QCoreApplication::translate(
+                "RecordLock", "another running Pacequill uses the settings file %1 (it holds %2)")
+                .arg(QString::fromStdString(recordPath_), QString::fromStdString(lockPath_))
+                .toStdString();
   return false;
 }
 
 bool RecordLock::Refuse(const std::string& why) {
-  reason_ = "the lock " + lockPath_ + " cannot be taken (" + why +
-            "), and without it another copy could overwrite the settings file " + recordPath_;
+  reason_ = QCoreApplication::translate("RecordLock",
+                                        "the lock %1 cannot be taken (%2), and without it another "
+                                        "copy could overwrite the settings file %3")
+                .arg(QString::fromStdString(lockPath_), QString::fromStdString(why),
+                     QString::fromStdString(recordPath_))
+                .toStdString();
   return false;
 }

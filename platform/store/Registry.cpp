@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
 
@@ -28,10 +29,25 @@ std::string FullPath(const std::string& key) {
   return path.empty() ? kRoot : std::string(kRoot) + "\\" + path;
 }
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
-  char text[512];
-  std::snprintf(text, sizeof text, format, name.c_str());
-  throw ERegistryException(text);
+// The errors of the registry, each naming the value that failed.
+enum class Failure { SetData, GetData, DataType };
+
+[[noreturn]] void Fail(Failure failure, const std::string& name) {
+  const char* text = nullptr;
+  switch (failure) {
+    case Failure::SetData:
+      text = QT_TRANSLATE_NOOP("Registry", "Failed to set data for '%1'");
+      break;
+    case Failure::GetData:
+      text = QT_TRANSLATE_NOOP("Registry", "Failed to get data for '%1'");
+      break;
+    case Failure::DataType:
+      text = QT_TRANSLATE_NOOP("Registry", "Invalid data type for '%1'");
+      break;
+  }
+  throw ERegistryException(QCoreApplication::translate("Registry", text)
+                               .arg(QString::fromStdString(name))
+                               .toStdString());
 }
 
 bool MayWrite(const std::string& path, int how) {
@@ -163,7 +179,7 @@ void TRegistry::CloseKey() {
                      MakeOwnerOnlyFolder(FolderOf(filePath_)) &&
                      ReplaceFileContents(filePath_, contents, S_IRUSR | S_IWUSR);
   if (!saved && first) {
-    Fail("Failed to set data for '%s'", *first);
+    Fail(Failure::SetData, *first);
   }
 }
 
@@ -182,10 +198,10 @@ bool TRegistry::ValueExists(const std::string& name) const {
 int32_t TRegistry::ReadInteger(const std::string& name) const {
   const RegistryValue* value = Find(name);
   if (value == nullptr || value->data.size() > 4) {
-    Fail("Failed to get data for '%s'", name);
+    Fail(Failure::GetData, name);
   }
   if (value->type != RegDword) {
-    Fail("Invalid data type for '%s'", name);
+    Fail(Failure::DataType, name);
   }
   return static_cast<int32_t>(DwordValue(value->data));
 }
@@ -196,7 +212,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
     return {};
   }
   if (value->type != RegSz && value->type != RegExpandSz) {
-    Fail("Invalid data type for '%s'", name);
+    Fail(Failure::DataType, name);
   }
   return TextUpToNull(value->data);
 }
@@ -211,7 +227,7 @@ void TRegistry::WriteString(const std::string& name, const std::string& value) {
 
 void TRegistry::WriteValue(RegistryValue value) {
   if (!openKey_) {
-    Fail("Failed to set data for '%s'", value.name);
+    Fail(Failure::SetData, value.name);
   }
   changed_ = true;
   if (!firstUnsavedValue_) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -45,11 +46,12 @@ int RunBox(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
   box.setIcon(icon);
   // The icon's picture is named for a screen reader by what it means.
   if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-    const char* meaning = icon == QMessageBox::Question   ? "Question"
-                          : icon == QMessageBox::Critical ? "Error"
-                          : icon == QMessageBox::Warning  ? "Warning"
-                                                          : "Information";
-    picture->setAccessibleName(meaning);
+    const char* meaning =
+        icon == QMessageBox::Question   ? QT_TRANSLATE_NOOP("MessageBoxes", "Question")
+        : icon == QMessageBox::Critical ? QT_TRANSLATE_NOOP("MessageBoxes", "Error")
+        : icon == QMessageBox::Warning  ? QT_TRANSLATE_NOOP("MessageBoxes", "Warning")
+                                        : QT_TRANSLATE_NOOP("MessageBoxes", "Information");
+    picture->setAccessibleName(QCoreApplication::translate("MessageBoxes", meaning));
   }
   box.setWindowTitle(caption);
   // The text may quote an argument, the record or a path: what looks like markup there is
@@ -83,7 +85,7 @@ void ShowErrorBox(const std::string& text) {
 
 Confirmation AskConfirmation(const std::string& text) {
   ConfirmationBox box(Application->MainForm());
-  RunBox(box, QMessageBox::Question, QStringLiteral("Confirm"), text,
+  RunBox(box, QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text,
          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
   if (!box.Answered()) {
     return Confirmation::NoAnswer;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
@@ -31,7 +32,7 @@ class PanelAccessible : public QAccessibleWidget {
 TStatusBar::TStatusBar(int height, QWidget* parent) : QStatusBar(parent), panel_(new Panel(this)) {
   setSizeGripEnabled(true);
   if (auto* grip = findChild<QSizeGrip*>()) {
-    grip->setAccessibleName("Resize");
+    grip->setAccessibleName(QCoreApplication::translate("StatusBar", "Resize"));
   }
   setFixedHeight(height);
   addWidget(panel_, 1);

@@ -1,0 +1,755 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>ApplicationAdaptor</name>
+    <message>
+        <source>The actions take no parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill opens no files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BusActions</name>
+    <message>
+        <source>Pacequill is still starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill is ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such action; the actions are: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not available now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still open from an earlier request</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BusClient</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BusService</name>
+    <message>
+        <source>%1 is taken on the session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session bus did not give the name %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+       pacequill OPTION
+
+A work-and-break timer that lives in the notification area. One copy runs per user
+and session: starting it again shows the running copy&apos;s window, and the numbers
+given to that start are not applied.
+
+Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
+  WORK-MINUTES    minutes of each work period
+  BREAK-MINUTES   minutes of each break
+  REPEATS         work sessions in a cycle
+
+Options, each alone on the command line (an argument that begins with -- is always
+an option, never a number):
+  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
+                  tooltip says it
+  --show          show the running copy&apos;s window
+  --start-work    start a work period in the running copy
+  --start-break   start a break in the running copy
+  --pause         pause what the running copy counts, or resume it
+  --exit          end the running copy (it asks first)
+  -h, --help      print this help
+  --version       print the version
+
+Given by the session manager when it starts Pacequill again at login:
+  --sm-client-id ID   the session manager&apos;s name for this copy
+
+Files:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      the numbers, the window&apos;s place and the total of work to date
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
+running copy refused the command (not available now), or the command line is wrong;
+3 the settings are in use by another copy.
+The running copy is reached on the session bus as org.pacequill.Pacequill.
+</source>
+        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+       pacequill OPTION
+Run &apos;pacequill --help&apos; for the options.
+</source>
+        <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an option stands alone on the command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pacequill does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pacequill&apos;s state cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnteredNumbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Work and Break Timer</source>
+        <extracomment>The desktop entry&apos;s generic name, under the program&apos;s name in menus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count work down, take breaks, and keep a total of your work</source>
+        <extracomment>The desktop entry&apos;s comment, a menu&apos;s tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer;pomodoro;break;work;</source>
+        <extracomment>Words that find the program in a menu&apos;s search: separated by semicolons, ending with one. Keep the English words and add your language&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Work</source>
+        <extracomment>The launcher&apos;s actions, as the tray menu names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work-and-break timer that lives in the system tray</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
+        <extracomment>The software centre&apos;s description.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <extracomment>The software centre&apos;s search words, one at a time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pomodoro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OneCopy</name>
+    <message>
+        <source>its window cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it comes and goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already running; its window is shown, and the arguments given here are not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already running, but it does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill is already running, but it does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence in a box, from a reason that begins in lower case; %1 is the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for languages written from left to right, &quot;RTL&quot; for those written from right to left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordLock</name>
+    <message>
+        <source>%1; this one ends without touching it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is being replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2); a second copy is not noticed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionManagerClient</name>
+    <message>
+        <source>the session manager&apos;s connection reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session manager reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session manager at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lost the connection to the session manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionTexts</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status words share one line in large letters, about 20 characters wide at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking a Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Work!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Longer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Bonus</source>
+        <extracomment>Bonus time: the extra work counted after &quot;Work a little longer&quot;; %1 is &quot;+00:01:05&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Working - Pacequill</source>
+        <extracomment>The window&apos;s title, also on the taskbar: %1 is the clock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Taking a Break - Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Paused:Working - Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Paused:Taking a Break - Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Paused - Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
+        <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 - Time Left: %3</source>
+        <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <extracomment>The Pause button; &amp; marks the access key (Alt+letter), which must differ from those of Work, Take a Break, Apply and Reset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRecord</name>
+    <message>
+        <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>DISCLAIMER: </source>
+        <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  This program is provided as is. Nobody claims that it works, or that it
+  will not give your computer any trouble while it runs.</source>
+        <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
+  and cannot be carried over. Coffee, chairs and motivation not included.
+  Do not pause while operating heavy machinery. Past productivity is no
+  guarantee of future productivity. Your mileage may vary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
+  until the cat moves out, you alone take all responsibility for it.
+  Use it at your own risk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Pacequill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written at the request of a member of the Pacequill forum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAllDone</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclamation mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBreakTime</name>
+    <message>
+        <source>Take a break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee mug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Take a break now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Work a little longer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>the settings could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <extracomment>The main window&apos;s buttons; &amp; marks each one&apos;s access key (Alt+letter), which must differ from the others&apos;: Work, Take a Break, Pause or Resume, Apply, Reset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here when you are ready to start working.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here when you are ready to take a break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop timers and reset everything to program defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work minutes</source>
+        <extracomment>The name of the box of work minutes, as a screen reader reads it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long do you want to work?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long do you want your breaks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times do you want this to repeat?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Repeat</source>
+        <extracomment>The captions above the three boxes read as one formula: &quot;(Work Minutes + Break Minutes) * Repeat&quot;; this is the part above the repeats box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Minutes)</source>
+        <extracomment>The part of the formula above the box of break minutes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Work Minutes +</source>
+        <extracomment>The part of the formula above the box of work minutes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TResetWarning</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are about to stop all timers and lose all information about this work session.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will also reset your options back to %1 work minutes, %2 break minutes, and %3 repeats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWorkTime</name>
+    <message>
+        <source>Back to Work!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacequill icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Work now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Longer Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
