@@ -1,74 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's controls, at their places in pixels from the top left of the client
-// area, with their captions, hints and tab order.
+// The main window's controls with their captions, hints and tab order, in layouts that keep
+// the design's places where its texts fit and grow where a language, a font or larger text
+// needs more room. Sizes and gaps are the design's, in pixels.
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "ProgramIcon.h"
 #include "SessionState.h"
 #include "SessionTexts.h"
 #include "Unit1.h"
+#include "widgets/DisplayColumn.h"
 #include "widgets/Fonts.h"
-#include "widgets/TextFit.h"
 
 namespace {
 
-// The client area's width at the window's smallest, and the right edge of the buttons.
-constexpr int kClientWidth = FirstRunWidth;
-constexpr int kButtonsRight = 94;
-
-// The captions above the boxes size themselves to their text, as the font here may be wider
-// than the one the layout was drawn with: each grows on its open side (leftwards, keeping its
-// right edge, when right-aligned) up to `limit`, the nearest edge of what lies that way, and
-// is condensed beyond that.
-TLabel* MakeCaptionLabel(const QString& caption, QRect place, int limit, QWidget* client,
-                         Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new TLabel(caption, client);
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  const bool rightAligned = (alignment & Qt::AlignRight) != 0;
-  const int room = rightAligned ? place.right() - limit : limit - place.left();
-  FitTextToWidth(label, caption, room);
-  const int width =
-      std::clamp(label->fontMetrics().horizontalAdvance(caption) + 1, place.width(), room);
-  if (rightAligned) {
-    place.setLeft(place.right() + 1 - width);
-  } else {
-    place.setWidth(width);
-  }
-  label->setGeometry(place);
-  return label;
-}
+constexpr QSize kButtonSize{89, 25};
+constexpr QSize kBoxSize{35, 21};
+constexpr QSize kDisplaySize{310, 33};
 
 // A screen reader names a box for what it holds, and reads its hint as its description.
-TEdit* MakeEdit(int32_t number, const QString& name, const QString& hint, QRect place,
-                QWidget* client) {
+TEdit* MakeEdit(int32_t number, const QString& name, const QString& hint, QWidget* client) {
   auto* edit = new TEdit(QString::number(number), client);
-  edit->setGeometry(place);
+  edit->SetDesignSize(kBoxSize, QString::number(9999));
+  edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   edit->setAccessibleName(name);
   edit->setToolTip(hint);
   return edit;
 }
 
-TButton* MakeButton(const QString& caption, const QString& hint, QRect place, QWidget* client) {
+TButton* MakeButton(const QString& caption, const QString& hint, QWidget* client) {
   auto* button = new TButton(caption, client);
-  button->setGeometry(place);
-  FitButtonCaption(button);
+  button->SetDesignSize(kButtonSize);
   if (!hint.isEmpty()) {
     button->setToolTip(hint);
   }
   return button;
 }
 
-// The status word and the clock: bold lime text on black, centred.
-TLabel* MakeDisplayLabel(const char* caption, QRect place, QWidget* client) {
-  auto* label = new TLabel(caption, client);
-  label->setGeometry(place);
+// The status word and the clock: bold lime text on black, centred, in letters more than
+// twice the size of the window's.
+TLabel* MakeDisplayLabel(const QString& caption) {
+  auto* label = new TLabel(caption, nullptr);
   label->setAlignment(Qt::AlignCenter);
-  label->setFont(ArialFont(24, true));
+  Emphasise(label, 24.0 / 11, true);
   label->FillBackground(Qt::black);
   label->SetFontColour(QColor(0, 255, 0));
   return label;
+}
+
+// A box under its caption, `fromCaption` pixels in from the caption's leading or trailing
+// edge, as the formula of the captions draws them.
+QLayout* UnderCaption(TEdit* box, Qt::Edge edge, int fromCaption) {
+  auto* cell = new QHBoxLayout;
+  cell->setSpacing(0);
+  if (edge == Qt::LeftEdge) {
+    cell->addSpacing(fromCaption);
+    cell->addWidget(box);
+    cell->addStretch();
+  } else {
+    cell->addStretch();
+    cell->addWidget(box);
+    cell->addSpacing(fromCaption);
+  }
+  return cell;
 }
 
 }  // namespace
@@ -78,7 +75,6 @@ void TForm1::CreateComponents() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(ProgramIcon());
-  setFont(DialogFont(11));
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -100,44 +96,95 @@ void TForm1::CreateComponents() {
 
   //: The main window's buttons; & marks each one's access key (Alt+letter), which must
   //: differ from the others': Work, Take a Break, Pause or Resume, Apply, Reset.
-  btnApply = MakeButton(tr("&Apply"), tr("Apply settings."), {5, 86, 89, 25}, client);
-  btnWork = MakeButton(tr("&Work"), tr("Click here when you are ready to start working."),
-                       {5, 5, 89, 25}, client);
-  btnBreak = MakeButton(tr("Take a &Break"), tr("Click here when you are ready to take a break."),
-                        {5, 32, 89, 25}, client);
-  btnReset = MakeButton(tr("&Reset"), tr("Stop timers and reset everything to program defaults."),
-                        {5, 113, 89, 25}, client);
+  btnApply = MakeButton(tr("&Apply"), tr("Apply settings."), client);
+  btnWork = MakeButton(tr("&Work"), tr("Click here when you are ready to start working."), client);
+  btnBreak =
+      MakeButton(tr("Take a &Break"), tr("Click here when you are ready to take a break."), client);
+  btnReset =
+      MakeButton(tr("&Reset"), tr("Stop timers and reset everything to program defaults."), client);
   //: The name of the box of work minutes, as a screen reader reads it.
-  Edit1 = MakeEdit(DefaultWorkMinutes, tr("Work minutes"), tr("How long do you want to work?"),
-                   {171, 29, 35, 21}, client);
+  Edit1 =
+      MakeEdit(DefaultWorkMinutes, tr("Work minutes"), tr("How long do you want to work?"), client);
   Edit2 = MakeEdit(DefaultBreakMinutes, tr("Break minutes"),
-                   tr("How long do you want your breaks?"), {243, 29, 35, 21}, client);
+                   tr("How long do you want your breaks?"), client);
   Edit3 = MakeEdit(DefaultRepeatCount, tr("Repeats"),
-                   tr("How many times do you want this to repeat?"), {315, 29, 35, 21}, client);
-  // The captions stand in a row above the boxes, between the buttons and the window's edge.
+                   tr("How many times do you want this to repeat?"), client);
   //: The captions above the three boxes read as one formula:
   //: "(Work Minutes + Break Minutes) * Repeat"; this is the part above the repeats box.
-  Label1 = MakeCaptionLabel(tr("* Repeat"), {310, 8, 42, 13}, kClientWidth - 4, client);
+  Label1 = new TLabel(tr("* Repeat"), client);
   //: The part of the formula above the box of break minutes.
-  Label2 = MakeCaptionLabel(tr("Break Minutes)"), {235, 8, 71, 13}, Label1->x() - 1, client);
+  Label2 = new TLabel(tr("Break Minutes)"), client);
   //: The part of the formula above the box of work minutes.
-  Label3 = MakeCaptionLabel(tr("(Work Minutes +"), {150, 8, 78, 13}, kButtonsRight + 6, client,
-                            Qt::AlignRight);
+  Label3 = new TLabel(tr("(Work Minutes +"), client);
   // Each caption labels its box for a screen reader.
   Label3->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
   Label1->setBuddy(Edit3);
   N5 = TMenuItem::Separator(this);
   ShowWindow1 = new TMenuItem(tr("Show Window"), this);
-  Label4 = MakeDisplayLabel("", {107, 63, 310, 33}, client);
-  Label5 = MakeDisplayLabel("00:00:00", {107, 100, 310, 33}, client);
-  btnPause = MakeButton(SessionTexts::PauseCaption(false, true), {}, {5, 59, 89, 25}, client);
+  Label4 = MakeDisplayLabel(QString());
+  Label5 = MakeDisplayLabel(QStringLiteral("00:00:00"));
+  btnPause = MakeButton(SessionTexts::PauseCaption(false, true), {}, client);
+  btnPause->MakeRoomFor(
+      {SessionTexts::PauseCaption(false, true), SessionTexts::PauseCaption(true, true)});
   Pause1 = new TMenuItem(SessionTexts::PauseCaption(false, false), this);
   StatusBar1 = new TStatusBar(19, this);
+  StatusBar1->MakeRoomFor(SessionTexts::StatusLine(StatusLineFigures{1, 5, {}, {}}));
   setStatusBar(StatusBar1);
   TimerWorkLonger = new TTimer(this);
 
-  btnApply->setEnabled(false);
+  // The buttons in a column on the leading side, all as wide as the widest caption needs.
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(2);
+  for (TButton* button : {btnWork, btnBreak, btnPause, btnApply, btnReset}) {
+    buttons->addWidget(button);
+  }
+  buttons->addStretch();
+  TButton::ShareWidth({btnWork, btnBreak, btnPause, btnApply, btnReset});
+
+  // The captions read as one formula over the three boxes, each box under its caption. The
+  // formula's first "+" stands where the design puts it, 120 pixels into the column, while the
+  // caption before it fits there.
+  auto* numbers = new QGridLayout;
+  numbers->setHorizontalSpacing(0);
+  numbers->setVerticalSpacing(8);
+  numbers->addWidget(Label3, 0, 0, Qt::AlignTrailing);
+  numbers->addLayout(UnderCaption(Edit1, Qt::RightEdge, 22), 1, 0);
+  numbers->setColumnMinimumWidth(0, 120);
+  numbers->setColumnMinimumWidth(1, 7);
+  numbers->addWidget(Label2, 0, 2);
+  numbers->addLayout(UnderCaption(Edit2, Qt::LeftEdge, 8), 1, 2);
+  numbers->setColumnMinimumWidth(3, 4);
+  numbers->addWidget(Label1, 0, 4);
+  numbers->addLayout(UnderCaption(Edit3, Qt::LeftEdge, 5), 1, 4);
+  auto* formula = new QHBoxLayout;
+  formula->addLayout(numbers);
+  formula->addStretch();
+
+  auto* displays = new DisplayColumn(client, kDisplaySize, 4);
+  QStringList words;
+  for (int word = 0; word < kStatusWords; ++word) {
+    words << SessionTexts::StatusWordText(static_cast<StatusWord>(word));
+  }
+  displays->Add(Label4, words);
+  displays->Add(Label5, {SessionTexts::ClockText({}),
+                         SessionTexts::ClockText({ThreeParts{100, 0, 0}, true})});
+
+  auto* displayed = new QVBoxLayout;
+  displayed->setContentsMargins(0, 3, 0, 0);
+  displayed->setSpacing(0);
+  displayed->addLayout(formula);
+  displayed->addSpacing(13);
+  displayed->addWidget(displays, 0, Qt::AlignLeading);
+  displayed->addStretch();
+
+  // The design's 433 pixels include the window's frame: the client area's smallest width
+  // leaves the frame some pixels of the room beside the displays.
+  auto* window = new QHBoxLayout(client);
+  window->setContentsMargins(5, 5, 8, 5);
+  window->setSpacing(13);
+  window->addLayout(buttons);
+  window->addLayout(displayed, 1);
 
   setTabOrder(Edit1, Edit2);
   setTabOrder(Edit2, Edit3);

@@ -28,6 +28,7 @@
 #include "store/RecordLock.h"
 #include "store/Registry.h"
 #include "widgets/CaretBlinkTimeout.h"
+#include "widgets/Fonts.h"
 
 int main(int argc, char* argv[]) {
   BusClient::QuietenQtErrorReplyNoise();
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
 
   QApplication qtApplication(argc, argv);
   InstallTranslations();
+  TakeTheDesignFontWhereTheDesktopNamesNone();
   if (busSilent) {
     TellOnStandardError(QCoreApplication::translate(
         "main",

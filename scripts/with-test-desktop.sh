@@ -13,6 +13,9 @@
 # TEST_DESKTOP_DIR is a scratch folder that is removed afterwards.
 set -euo pipefail
 
+# The desktop speaks English unless the command is given another language.
+export LANGUAGE=${LANGUAGE:-en}
+
 work=$(mktemp -d /tmp/pacequill-desktop.XXXXXX)
 pids=()
 stop_all() {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "About.h"
 
+#include <QHBoxLayout>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "ProgramIcon.h"
 #include "ProjectInfo.h"
+#include "PromptParts.h"
 #include "desktop/ShellOpen.h"
 #include "widgets/Fonts.h"
-#include "widgets/TextFit.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -38,59 +40,50 @@ QString TAboutBox::DisclaimerText() {
 
 namespace {
 
-// Labels size themselves to their text, as the classic dialog's labels do. A label given
-// a width keeps it: one that wraps grows downwards, and a one-line text wider than that
-// here (the layout was drawn for a narrower face) is condensed to fit.
+// A line of text, or, given a width, a text that wraps within a width made for its lines.
 template <class Label>
-Label* MakeText(const QString& text, QPoint place, QWidget* parent, int width = 0,
-                bool wrap = false) {
+Label* MakeText(const QString& text, QWidget* parent, int wrapWidth = 0) {
   auto* label = new Label(text, parent);
-  label->setWordWrap(wrap);
-  QSize size = label->sizeHint();
-  if (wrap) {
-    size = {width, label->heightForWidth(width)};
-  } else if (width > 0) {
-    FitTextToWidth(label, text, width);
-    size = {width, label->sizeHint().height()};
+  if (wrapWidth > 0) {
+    label->setWordWrap(true);
+    label->setFixedWidth(ScaledToText(wrapWidth));
   }
-  label->setGeometry(QRect(place, size));
   return label;
 }
 
-TLinkLabel* MakeLink(const char* address, QPoint place, QWidget* parent) {
-  auto* link = MakeText<TLinkLabel>(address, place, parent);
+TLinkLabel* MakeLink(const char* address, QWidget* parent) {
+  auto* link = MakeText<TLinkLabel>(address, parent);
   link->Hint = address;
   return link;
 }
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, tr("About Pacequill"), 517, 372) {
-  setFont(DialogFont(11));
+TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, tr("About Pacequill"), {517, 372}) {
   MakeDialogFrame();
 
   Panel1 = new TPanel(this);
-  Panel1->setGeometry(8, 8, 497, 321);
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
-  ProgramIcon->setGeometry(16, 8, 32, 32);
+  ProgramIcon->setFixedSize(32, 32);
   ProgramIcon->setAccessibleName(tr("Pacequill icon"));
-  ProductName = MakeText<TLabel>(QStringLiteral("Pacequill"), {56, 8}, Panel1);
-  Version = MakeText<TLabel>(tr("Version %1").arg(ProjectVersion), {56, 24}, Panel1);
+  ProductName = MakeText<TLabel>(QStringLiteral("Pacequill"), Panel1);
+  Version = MakeText<TLabel>(tr("Version %1").arg(ProjectVersion), Panel1);
   Notice = MakeText<TLabel>(
       tr("Copyright \u00a9 2026 the Pacequill developers. Free software: GNU GPL 3 or later."),
-      {16, 48}, Panel1);
-  Label1 = MakeLink(HomePageUrl, {16, 64}, Panel1);
+      Panel1);
+  Label1 = MakeLink(HomePageUrl, Panel1);
   Comments = MakeText<TLabel>(tr("Written at the request of a member of the Pacequill forum."),
-                              {16, 88}, Panel1, 378, true);
-  Label2 = MakeLink(CommunityUrl, {16, 104}, Panel1);
+                              Panel1, 378);
+  Label2 = MakeLink(CommunityUrl, Panel1);
   Label3 = MakeText<TLabel>(tr("If you like this program, please consider making a donation to its "
                                "author. Any amount is appreciated."),
-                            {16, 128}, Panel1, 467);
-  Label4 = MakeLink(DonateUrl, {16, 144}, Panel1);
+                            Panel1, 467);
+  Label4 = MakeLink(DonateUrl, Panel1);
   Memo1 = new QPlainTextEdit(DisclaimerText(), Panel1);
-  Memo1->setGeometry(16, 176, 465, 129);
+  Memo1->setMinimumWidth(ScaledToText(465));
+  Memo1->setFixedHeight(ScaledToText(129));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to OK, as in any dialog, instead of typing a tab.
@@ -99,9 +92,39 @@ TAboutBox::TAboutBox(QWidget* owner) : TForm(owner, tr("About Pacequill"), 517, 
   Memo1->verticalScrollBar()->setAccessibleName(tr("Disclaimer"));
 
   OKButton = new TButton(tr("OK"), this);
-  OKButton->setGeometry(207, 340, 75, 25);
+  OKButton->SetDesignSize({75, 25});
   OKButton->setDefault(true);
   OKButton->OnClick = [this] { done(QDialog::Accepted); };
+
+  // The design's lines are 16 pixels apart within a paragraph and further between them.
+  auto* names = new QVBoxLayout;
+  names->setSpacing(3);
+  names->addWidget(ProductName);
+  names->addWidget(Version);
+  auto* head = new QHBoxLayout;
+  head->setSpacing(0);
+  head->addWidget(ProgramIcon, 0, Qt::AlignTop);
+  head->addSpacing(8);
+  head->addLayout(names);
+  head->addStretch();
+  auto* panel = new QVBoxLayout(Panel1);
+  panel->setContentsMargins(16, 8, 14, 16);
+  panel->setSpacing(0);
+  panel->addLayout(head);
+  const struct {
+    int gapBefore;
+    QWidget* text;
+  } lines[] = {{8, Notice},  {3, Label1}, {11, Comments}, {3, Label2},
+               {11, Label3}, {3, Label4}, {19, Memo1}};
+  for (const auto& line : lines) {
+    panel->addSpacing(line.gapBefore);
+    panel->addWidget(line.text, 0, line.text == Memo1 ? Qt::Alignment() : Qt::AlignLeading);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 12, 7);
+  layout->setSpacing(11);
+  layout->addWidget(Panel1);
+  layout->addLayout(ButtonRow({OKButton}, {}, 199, 227));
 
   for (TLinkLabel* link : {Label1, Label2, Label4}) {
     link->OnClick = [this, link] { UrlMailClick(link); };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BreakMsg.h"
 
+#include <QVBoxLayout>
+
 #include "ProgramIcon.h"
 #include "PromptNotice.h"
 #include "PromptParts.h"
@@ -8,13 +10,20 @@
 
 TBreakTime* BreakTime = nullptr;
 
-TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), 365, 94) {
+TBreakTime::TBreakTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), {365, 94}) {
   SetUpPrompt(this);
-  Label1 = MakeMessage(tr("Take a break."), {144, 16, 98, 16}, this);
-  Image1 = MakePicture(CoffeeMugPicture(), tr("Coffee mug"), {104, 8}, this);
-  Button1 = MakePromptButton(tr("&Take a break now"), {5, 65, 113, 25}, this);
-  Button2 = MakePromptButton(tr("&Work a little longer"), {128, 65, 113, 25}, this);
-  Button3 = MakePromptButton(tr("&Skip break"), {248, 65, 113, 25}, this);
+  Label1 = MakeMessage(tr("Take a break."), {98, 16}, this);
+  Image1 = MakePicture(CoffeeMugPicture(), tr("Coffee mug"), this);
+  Button1 = MakePromptButton(tr("&Take a break now"), {113, 25}, this);
+  Button2 = MakePromptButton(tr("&Work a little longer"), {113, 25}, this);
+  Button3 = MakePromptButton(tr("&Skip break"), {113, 25}, this);
+  TButton::ShareWidth({Button1, Button2, Button3});
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 8, 4, 4);
+  layout->setSpacing(0);
+  layout->addLayout(PictureAndMessage(Image1, Label1, 99, 8, 119));
+  layout->addSpacing(25);
+  layout->addLayout(ButtonRow({Button1, Button2, Button3}, {10, 7}));
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);

@@ -1,37 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PromptParts.h"
 
-#include "widgets/Fonts.h"
-#include "widgets/TextFit.h"
+#include <QHBoxLayout>
 
-QLabel* MakePicture(const QPixmap& picture, const QString& name, QPoint place, TForm* prompt) {
+#include "widgets/Fonts.h"
+
+QLabel* MakePicture(const QPixmap& picture, const QString& name, TForm* prompt) {
   auto* image = new QLabel(prompt);
   image->setPixmap(picture);
   image->setAccessibleName(name);
-  image->setGeometry(QRect(place, QSize(32, 32)));
+  image->setFixedSize(32, 32);
   return image;
 }
 
-QLabel* MakeMessage(const QString& text, QRect place, TForm* prompt) {
+QLabel* MakeMessage(const QString& text, QSize designSize, TForm* prompt) {
   auto* label = new QLabel(text, prompt);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(DialogFont(13, true));
+  Emphasise(label, 13.0 / 11, true);
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(place);
-  FitTextToWidth(label, text, label->contentsRect().width());
+  label->setMinimumSize(designSize);
   prompt->setAccessibleDescription(text);
   return label;
 }
 
-TButton* MakePromptButton(const QString& caption, QRect place, TForm* prompt) {
+TButton* MakePromptButton(const QString& caption, QSize designSize, TForm* prompt) {
   auto* button = new TButton(caption, prompt);
-  button->setGeometry(place);
-  FitButtonCaption(button);
+  button->SetDesignSize(designSize);
   return button;
 }
 
+QBoxLayout* PictureAndMessage(QLabel* picture, QLabel* message, int before, int gap, int after) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  row->addStretch(before);
+  row->addWidget(picture, 0, Qt::AlignTop);
+  row->addSpacing(gap);
+  row->addWidget(message, 0, Qt::AlignVCenter);
+  row->addStretch(after);
+  return row;
+}
+
+QBoxLayout* ButtonRow(const std::vector<TButton*>& buttons, std::initializer_list<int> gaps,
+                      int before, int after) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  if (before > 0) {
+    row->addStretch(before);
+  }
+  const int* gap = gaps.begin();
+  for (TButton* button : buttons) {
+    if (button != buttons.front() && gap != gaps.end()) {
+      row->addSpacing(*gap++);
+    }
+    row->addWidget(button);
+  }
+  row->addStretch(after > 0 ? after : 1);
+  return row;
+}
+
 void SetUpToolWindow(TForm* window) {
-  window->setFont(DialogFont(11));
   window->MakePromptFrame();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkMsg.h"
 
+#include <QVBoxLayout>
+
 #include "ProgramIcon.h"
 #include "PromptNotice.h"
 #include "PromptParts.h"
@@ -8,13 +10,19 @@
 
 TWorkTime* WorkTime = nullptr;
 
-TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), 256, 86) {
+TWorkTime::TWorkTime(QWidget* owner) : TForm(owner, QStringLiteral("Pacequill"), {256, 86}) {
   SetUpPrompt(this);
-  Label1 = MakeMessage(tr("Back to Work!"), {96, 16, 97, 16}, this);
-  Image1 = MakePicture(ProgramPicture(), tr("Pacequill icon"), {56, 8}, this);
-  Button3 = MakePromptButton(tr("&Work now"), {5, 56, 75, 25}, this);
-  Button2 = MakePromptButton(tr("&Longer Break"), {88, 56, 83, 25}, this);
-  Button1 = MakePromptButton(tr("&Cancel"), {176, 56, 75, 25}, this);
+  Label1 = MakeMessage(tr("Back to Work!"), {97, 16}, this);
+  Image1 = MakePicture(ProgramPicture(), tr("Pacequill icon"), this);
+  Button3 = MakePromptButton(tr("&Work now"), {75, 25}, this);
+  Button2 = MakePromptButton(tr("&Longer Break"), {83, 25}, this);
+  Button1 = MakePromptButton(tr("&Cancel"), {75, 25}, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 8, 5, 5);
+  layout->setSpacing(0);
+  layout->addLayout(PictureAndMessage(Image1, Label1, 51, 8, 58));
+  layout->addSpacing(16);
+  layout->addLayout(ButtonRow({Button3, Button2, Button1}, {8, 5}));
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   SetCancelButton(Button1);

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -57,8 +58,20 @@ const QScreen* ScreenOf(const QRect& area) {
 
 WindowPlacement::WindowPlacement(QWidget* window, QSize minimumOuterSize)
     : QObject(window), window_(window), minimumOuter_(minimumOuterSize) {
-  window_->setMinimumSize(minimumOuter_);
+  ApplyMinimumSize();
   window_->installEventFilter(this);
+}
+
+// Never smaller than the design, nor than what its layout needs: longer texts or a larger
+// font make the window larger.
+void WindowPlacement::ApplyMinimumSize() {
+  QSize minimum = minimumOuter_ - FrameSize(frame_);
+  if (const QLayout* layout = window_->layout()) {
+    minimum = minimum.expandedTo(layout->minimumSize());
+  }
+  if (minimum != window_->minimumSize()) {
+    window_->setMinimumSize(minimum);
+  }
 }
 
 QRect WindowPlacement::NormalClientRect() const {
@@ -159,6 +172,9 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Hide:
         KeepPlaceWhileHidden();
         break;
+      case QEvent::LayoutRequest:
+        ApplyMinimumSize();
+        break;
       default:
         break;
     }
@@ -190,7 +206,7 @@ void WindowPlacement::LearnFrame() {
     return;
   }
   frame_ = frame;
-  window_->setMinimumSize(minimumOuter_ - FrameSize(frame_));
+  ApplyMinimumSize();
   if (pendingOuterSize_) {
     const QSize outerSize = *pendingOuterSize_;
     pendingOuterSize_.reset();

@@ -50,6 +50,7 @@ class WindowPlacement : public QObject {
   void MoveFrameTo(QPoint topLeft);
   void ResizeOuter(QSize outer);
   void LearnFrame();
+  void ApplyMinimumSize();
   // A window that the window manager placed keeps that place when it is hidden: shown again
   // without a place of its own, it would be placed afresh.
   void KeepPlaceWhileHidden();

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "EventDispatch.h"
 #include "widgets/ReadableColours.h"
@@ -39,6 +41,69 @@ void TButton::SetCaption(const QString& caption) {
   setText(Unmarked(caption));
   // Set after the text, which would take its own mark, and so none, as the access key.
   setShortcut(QKeySequence::mnemonic(caption));
+  if (widthSharers_) {
+    for (const QPointer<TButton>& sharer : *widthSharers_) {
+      if (sharer && sharer != this) {
+        sharer->updateGeometry();
+      }
+    }
+  }
+}
+
+void TButton::SetDesignSize(QSize size) {
+  designSize_ = size;
+  updateGeometry();
+}
+
+void TButton::MakeRoomFor(const QStringList& captions) {
+  captionsToFit_.clear();
+  for (const QString& caption : captions) {
+    captionsToFit_ << Unmarked(caption);
+  }
+  updateGeometry();
+}
+
+void TButton::ShareWidth(const std::vector<TButton*>& buttons) {
+  auto sharers = std::make_shared<std::vector<QPointer<TButton>>>();
+  for (TButton* button : buttons) {
+    sharers->emplace_back(button);
+    button->widthSharers_ = sharers;
+  }
+}
+
+// What the caption and the style's frame around it need. The style's own hint makes every
+// button at least 80 pixels wide, wider than some that the design draws: its width is the
+// design's, or what the longest caption needs.
+QSize TButton::OwnSizeHint() const {
+  QStringList captions = captionsToFit_;
+  captions << text();
+  int widest = 0;
+  for (const QString& caption : captions) {
+    widest = std::max(widest, fontMetrics().horizontalAdvance(caption));
+  }
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  const QSize content(widest, fontMetrics().height());
+  QSize hint = style()->sizeFromContents(QStyle::CT_PushButton, &option, content, this);
+  hint.setHeight(std::max(hint.height(), QPushButton::sizeHint().height()));
+  return hint.expandedTo(designSize_);
+}
+
+QSize TButton::sizeHint() const {
+  QSize hint = OwnSizeHint();
+  if (widthSharers_) {
+    for (const QPointer<TButton>& sharer : *widthSharers_) {
+      if (sharer && sharer != this) {
+        hint.setWidth(std::max(hint.width(), sharer->OwnSizeHint().width()));
+      }
+    }
+  }
+  return hint;
+}
+
+QSize TButton::minimumSizeHint() const {
+  return sizeHint();
 }
 
 void TButton::initStyleOption(QStyleOptionButton* option) const {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QKeyEvent;
 class QStyleOptionButton;
@@ -25,6 +29,16 @@ class TButton : public QPushButton {
   // A new caption, with its access key marked or none.
   void SetCaption(const QString& caption);
 
+  // At least the size that the design gives it; larger where its caption needs more room.
+  void SetDesignSize(QSize size);
+  // Room for each of these captions, so that a change between them changes no layout.
+  void MakeRoomFor(const QStringList& captions);
+  // The buttons of a row or a column, each as wide as the widest of them needs.
+  static void ShareWidth(const std::vector<TButton*>& buttons);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   std::function<void()> OnClick;
 
   // Runs the handler directly: an error in it travels on to the caller.
@@ -44,7 +58,13 @@ class TButton : public QPushButton {
   void initStyleOption(QStyleOptionButton* option) const override;
 
  private:
+  // The size that this button's own captions need.
+  QSize OwnSizeHint() const;
+
   TButton* focusSuccessor_ = nullptr;
+  QSize designSize_;
+  QStringList captionsToFit_;
+  std::shared_ptr<std::vector<QPointer<TButton>>> widthSharers_;
   // The caption as given, with its mark.
   QString markedCaption_;
 };

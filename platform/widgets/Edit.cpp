@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "widgets/ReadableColours.h"
 
@@ -25,6 +26,25 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
       Dispatch(OnChange);
     }
   });
+}
+
+void TEdit::SetDesignSize(QSize size, const QString& widest) {
+  designSize_ = size;
+  widest_ = widest;
+  updateGeometry();
+}
+
+QSize TEdit::sizeHint() const {
+  // Qt's own hint is wide enough for some seventeen characters; this box holds a number.
+  QSize hint = QLineEdit::minimumSizeHint();
+  hint.setHeight(QLineEdit::sizeHint().height());
+  const int frame = QLineEdit::sizeHint().width() - fontMetrics().horizontalAdvance(u'x') * 17;
+  hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(widest_) + frame));
+  return hint.expandedTo(designSize_);
+}
+
+QSize TEdit::minimumSizeHint() const {
+  return sizeHint();
 }
 
 std::string TEdit::Text() const {

@@ -25,6 +25,11 @@ class TEdit : public QLineEdit {
   std::string Text() const;
   void SetText(const std::string& text);
 
+  // At least the size that the design gives it, and wide enough for `widest` to show whole.
+  void SetDesignSize(QSize size, const QString& widest);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -40,6 +45,8 @@ class TEdit : public QLineEdit {
   // type nothing.
   static std::optional<char> TypedCharacter(const QKeyEvent& event);
 
+  QSize designSize_;
+  QString widest_;
   int settingText_ = 0;
   NestedCall nestedChange_;
 };

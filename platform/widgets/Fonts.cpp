@@ -1,45 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Fonts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QFontInfo>
+#include <QWidget>
+#include <cmath>
 
 namespace {
 
-// The first face of the list that this desktop really has: naming only that one spares the
-// font matcher a search for substitutes of every face that is missing, the slowest part of
-// opening the first window. Names that the font configuration merely maps to another face
-// (Arial to Liberation Sans) are not in the list of installed families, and asking for
-// them one by one (QFontDatabase::hasFamily) runs that mapping for each; the plain list
-// needs none.
-QStringList FacesHere(const QStringList& wanted) {
-  static const QStringList installed = QFontDatabase::families();
-  for (const QString& face : wanted) {
-    if (installed.contains(face, Qt::CaseInsensitive)) {
-      return {face};
-    }
-  }
-  return wanted;
-}
+constexpr double kDesignFontPixels = 11;
 
-QFont SansSerif(const QStringList& families, int pixelHeight, bool bold) {
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  return font;
-}
+class Emphasis : public QObject {
+ public:
+  Emphasis(QWidget* widget, double scale, bool bold)
+      : QObject(widget), widget_(widget), scale_(scale), bold_(bold) {
+    Apply();
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::ApplicationFontChange) {
+      Apply();
+    }
+    return false;
+  }
+
+ private:
+  void Apply() {
+    QFont font = QApplication::font(widget_);
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * scale_);
+    } else {
+      font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale_)));
+    }
+    font.setBold(bold_);
+    widget_->setFont(font);
+  }
+
+  QWidget* widget_;
+  double scale_;
+  bool bold_;
+};
 
 }  // namespace
 
-QFont DialogFont(int pixelHeight, bool bold) {
-  static const QStringList faces =
-      FacesHere({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
-  return SansSerif(faces, pixelHeight, bold);
+void TakeTheDesignFontWhereTheDesktopNamesNone() {
+  const QFont desktop = QApplication::font();
+  if (desktop.family() != QLatin1String("Sans Serif") || desktop.pointSizeF() != 9) {
+    return;
+  }
+  // Only the faces that are installed: asking for one that is missing makes the font matcher
+  // search for substitutes, the slowest part of opening the first window.
+  const QStringList installed = QFontDatabase::families();
+  QFont design = desktop;
+  for (const char* face : {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"}) {
+    if (installed.contains(QLatin1String(face), Qt::CaseInsensitive)) {
+      design.setFamilies({QLatin1String(face)});
+      break;
+    }
+  }
+  design.setPointSizeF(8.25);
+  QApplication::setFont(design);
 }
 
-QFont ArialFont(int pixelHeight, bool bold) {
-  static const QStringList faces = FacesHere({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"});
-  return SansSerif(faces, pixelHeight, bold);
+void Emphasise(QWidget* widget, double scale, bool bold) {
+  new Emphasis(widget, scale, bold);
+}
+
+double TextScale() {
+  return std::max(1.0, QFontInfo(QApplication::font()).pixelSize() / kDesignFontPixels);
+}
+
+int ScaledToText(int pixels) {
+  return static_cast<int>(std::lround(pixels * TextScale()));
 }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 
 #include "desktop/ScreenCentre.h"
 #include "desktop/WindowManagerHints.h"
@@ -13,11 +14,25 @@
 #include "widgets/UnbiddenKeys.h"
 #include "widgets/UnseenOwner.h"
 
-TForm::TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight)
-    : QDialog(owner) {
+TForm::TForm(QWidget* owner, const QString& caption, QSize designSize)
+    : QDialog(owner), designSize_(designSize) {
   DescribeModalWindowsToScreenReaders();
   setWindowTitle(caption);
-  setFixedSize(clientWidth, clientHeight);
+  setFixedSize(designSize);
+}
+
+void TForm::FitToLayout() {
+  if (layout() != nullptr) {
+    layout()->activate();
+    setFixedSize(layout()->sizeHint().expandedTo(designSize_));
+  }
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) {
+    FitToLayout();
+  }
+  return QDialog::event(event);
 }
 
 int TForm::ShowModal() {
@@ -86,6 +101,7 @@ void TForm::showEvent(QShowEvent* event) {
   // The control that has the keyboard shows it from the start, as after a Tab: no button is
   // drawn as the default one in its stead.
   setAttribute(Qt::WA_KeyboardFocusChange);
+  FitToLayout();
   QDialog::showEvent(event);
   CentreOnScreen(this);
   if (unbiddenKeys_ != nullptr) {

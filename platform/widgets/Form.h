@@ -8,9 +8,13 @@ class UnbiddenKeys;
 
 // A window that a handler creates, shows modally and deletes when it closes. It is
 // window-modal over its owner, the main window, so the tray menu stays usable meanwhile.
+//
+// Its size is its layout's, never smaller than the size it was designed with, and the user
+// does not change it: longer texts, a larger font or a language that needs more room make it
+// larger, as they change.
 class TForm : public QDialog {
  public:
-  TForm(QWidget* owner, const QString& caption, int clientWidth, int clientHeight);
+  TForm(QWidget* owner, const QString& caption, QSize designSize);
 
   // Runs a nested message loop until the window closes.
   int ShowModal();
@@ -29,11 +33,15 @@ class TForm : public QDialog {
   void IgnoreKeysMeantForOthers();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void FitToLayout();
+
+  QSize designSize_;
   QAbstractButton* cancelButton_ = nullptr;
   UnbiddenKeys* unbiddenKeys_ = nullptr;
   bool noFrameButtons_ = false;

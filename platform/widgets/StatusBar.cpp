@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
+#include <algorithm>
 
 #include "widgets/TextFit.h"
 
@@ -29,13 +30,32 @@ class PanelAccessible : public QAccessibleWidget {
 
 }  // namespace
 
-TStatusBar::TStatusBar(int height, QWidget* parent) : QStatusBar(parent), panel_(new Panel(this)) {
+TStatusBar::TStatusBar(int designHeight, QWidget* parent)
+    : QStatusBar(parent), designHeight_(designHeight), panel_(new Panel(this)) {
   setSizeGripEnabled(true);
   if (auto* grip = findChild<QSizeGrip*>()) {
     grip->setAccessibleName(QCoreApplication::translate("StatusBar", "Resize"));
   }
-  setFixedHeight(height);
+  FitHeight();
   addWidget(panel_, 1);
+}
+
+void TStatusBar::MakeRoomFor(const QString& text) {
+  panel_->MakeRoomFor(text);
+}
+
+// Its height changes with its font only, never with its text.
+void TStatusBar::FitHeight() {
+  constexpr int kAroundThePanel = 5;
+  const int panel = fontMetrics().height() + 2 * panel_->frameWidth();
+  setFixedHeight(std::max(designHeight_, panel + kAroundThePanel));
+}
+
+void TStatusBar::changeEvent(QEvent* event) {
+  QStatusBar::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    FitHeight();
+  }
 }
 
 std::string TStatusBar::PanelText() const {
@@ -82,7 +102,16 @@ void TStatusBar::Panel::SetText(const QString& text) {
 }
 
 QSize TStatusBar::Panel::sizeHint() const {
-  return {0, fontMetrics().height() + 2 * frameWidth()};
+  const int width = widest_.isEmpty()
+                        ? 0
+                        : fontMetrics().horizontalAdvance(widest_) +
+                              fontMetrics().horizontalAdvance(u'x') + 2 * frameWidth();
+  return {width, fontMetrics().height() + 2 * frameWidth()};
+}
+
+void TStatusBar::Panel::MakeRoomFor(const QString& text) {
+  widest_ = text;
+  updateGeometry();
 }
 
 QSize TStatusBar::Panel::minimumSizeHint() const {
@@ -92,7 +121,12 @@ QSize TStatusBar::Panel::minimumSizeHint() const {
 // Placed as a framed label places its text: half an "x" in from the frame.
 QRect TStatusBar::Panel::TextPlace() const {
   QRect place = contentsRect();
-  place.setLeft(place.left() + fontMetrics().horizontalAdvance(u'x') / 2);
+  const int indent = fontMetrics().horizontalAdvance(u'x') / 2;
+  if (isRightToLeft()) {
+    place.setRight(place.right() - indent);
+  } else {
+    place.setLeft(place.left() + indent);
+  }
   return place;
 }
 
@@ -107,8 +141,7 @@ void TStatusBar::Panel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.setFont(TextFont());
-  style()->drawItemText(
-      &painter, TextPlace(),
-      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight, palette(),
-      isEnabled(), text_, QPalette::WindowText);
+  style()->drawItemText(&painter, TextPlace(),
+                        Qt::AlignLeading | Qt::AlignVCenter | Qt::TextExpandTabs, palette(),
+                        isEnabled(), text_, QPalette::WindowText);
 }

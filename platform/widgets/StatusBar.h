@@ -5,10 +5,15 @@
 #include <QStatusBar>
 #include <string>
 
-// A status bar with a size grip and a single panel that reaches its right end.
+// A status bar with a size grip and a single panel that reaches its right end. It is at least
+// as tall as the design draws it, and taller where its font needs more room.
 class TStatusBar : public QStatusBar {
  public:
-  TStatusBar(int height, QWidget* parent);
+  TStatusBar(int designHeight, QWidget* parent);
+
+  // The panel is wide enough for this text, a long one of those it shows: the window that
+  // holds the status bar is never narrower.
+  void MakeRoomFor(const QString& text);
 
   std::string PanelText() const;
   void SetPanelText(const std::string& text);
@@ -17,7 +22,12 @@ class TStatusBar : public QStatusBar {
   int PanelTextWidth() const;
   int PanelTextRoom() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitHeight();
+
   // A sunken panel of one line of text. Its size comes from the status bar alone, so a new
   // text repaints the panel and lays out nothing. A text wider than the panel is drawn
   // condensed; only beyond that is it cut off at the panel's right edge.
@@ -30,6 +40,7 @@ class TStatusBar : public QStatusBar {
     void SetText(const QString& text);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void MakeRoomFor(const QString& text);
 
     QFont TextFont() const;
     QRect TextPlace() const;
@@ -39,7 +50,9 @@ class TStatusBar : public QStatusBar {
 
    private:
     QString text_;
+    QString widest_;
   };
 
+  int designHeight_;
   Panel* panel_;
 };

@@ -2,7 +2,6 @@
 #include "widgets/TextFit.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,32 +46,9 @@ QFont FontFittingWidth(const QFont& font, const QString& text, int width) {
   });
 }
 
-void FitTextToWidth(QWidget* control, const QString& text, int width) {
-  const QFont fitting = FontFittingWidth(control->font(), text, width);
-  if (fitting != control->font()) {
-    control->setFont(fitting);
-  }
-}
-
-void FitWrappedText(QLabel* label, int height) {
-  const int width = label->width();
-  const QFont original = label->font();
-  // Lines break where they will, so nothing tells how narrow it must be: it starts at once.
-  const QFont fitting =
-      CondensedUntil(original, 99, [label, width, height](const QFont& candidate) {
-        label->setFont(candidate);
-        return label->heightForWidth(width) <= height;
-      });
-  label->setFont(fitting);
-}
-
 int ButtonCaptionRoom(const QPushButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
   option.rect = button->rect();
   return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-}
-
-void FitButtonCaption(QPushButton* button) {
-  FitTextToWidth(button, button->text(), ButtonCaptionRoom(button));
 }

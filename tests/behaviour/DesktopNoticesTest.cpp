@@ -576,7 +576,7 @@ class NoticeTextTest : public DesktopNoticesTest,
 
 TEST_P(NoticeTextTest, TheTextIsSentAsShownAndTheCaptionsWithoutTheirMarks) {
   NoticeServer& server = Serve(GetParam().capabilities);
-  TForm window(nullptr, QStringLiteral("Pacequill"), 200, 80);
+  TForm window(nullptr, QStringLiteral("Pacequill"), {200, 80});
   auto* message = new QLabel(QStringLiteral("Tea & <biscuits>?"), &window);
   message->setTextFormat(Qt::PlainText);
   auto* now = new TButton(QStringLiteral("&Tea && biscuits"), &window);

@@ -1,37 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window's controls where its layout puts them, and every text within its box: none
-// runs into another or is cut off, in whatever face this desktop draws them. CTest runs these
-// tests a second time with a font set that lacks Liberation Sans (see CMakeLists.txt).
+// Every window laid out in every language, at the desktop's font and at 1.5 times its size: no
+// text is cut, nothing overlaps, every control stands inside its window, and the controls keep
+// the design's order (mirrored from right to left). In English at the design's font every
+// control stands within a few pixels of its place in the design. CTest runs these tests a
+// second time with a font set that lacks Liberation Sans (see CMakeLists.txt).
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <tuple>
 
 #include "About.h"
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
 #include "DoneMsg.h"
+#include "Languages.h"
 #include "Reset.h"
+#include "SessionTexts.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
-#include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
 
 namespace {
 
-// How a control may differ from its place and size in the layout. Labels that size
-// themselves to their text keep their place and grow on their open side only; word-wrapped
-// ones keep their width.
-enum class Fit { Exact, GrowsRight, KeepsRight, GrowsDown, AtPlace, KeepsWidth };
-
-struct Placed {
+// A control and its place in the design: client coordinates of its window. Texts that size
+// themselves have no size in the design, only a place.
+struct Designed {
   const char* control;
   QWidget* (*find)(QWidget* window);
   QRect place;
-  Fit fit = Fit::Exact;
+  bool sized = true;
 };
 
 template <class Window, auto member>
@@ -39,11 +45,11 @@ QWidget* Control(QWidget* window) {
   return static_cast<Window*>(window)->*member;
 }
 
-struct WindowLayout {
+struct WindowDesign {
   const char* name;
   // The window, made as the program makes it (the main window is the running one).
   std::function<QWidget*(std::vector<std::unique_ptr<QWidget>>& made)> make;
-  std::vector<Placed> controls;
+  std::vector<Designed> controls;
 };
 
 template <class Window>
@@ -52,14 +58,14 @@ QWidget* Made(std::vector<std::unique_ptr<QWidget>>& made) {
   return made.back().get();
 }
 
-const std::vector<WindowLayout>& Layouts() {
-  static const std::vector<WindowLayout> layouts = {
+const std::vector<WindowDesign>& Designs() {
+  static const std::vector<WindowDesign> designs = {
       {"main window",
        [](auto&) -> QWidget* { return Form1; },
        {
-           {"Label3", Control<TForm1, &TForm1::Label3>, {150, 8, 78, 13}, Fit::KeepsRight},
-           {"Label2", Control<TForm1, &TForm1::Label2>, {235, 8, 71, 13}, Fit::GrowsRight},
-           {"Label1", Control<TForm1, &TForm1::Label1>, {310, 8, 42, 13}, Fit::GrowsRight},
+           {"Label3", Control<TForm1, &TForm1::Label3>, {150, 8, 78, 13}, false},
+           {"Label2", Control<TForm1, &TForm1::Label2>, {235, 8, 71, 13}, false},
+           {"Label1", Control<TForm1, &TForm1::Label1>, {310, 8, 42, 13}, false},
            {"Edit1", Control<TForm1, &TForm1::Edit1>, {171, 29, 35, 21}},
            {"Edit2", Control<TForm1, &TForm1::Edit2>, {243, 29, 35, 21}},
            {"Edit3", Control<TForm1, &TForm1::Edit3>, {315, 29, 35, 21}},
@@ -100,18 +106,9 @@ const std::vector<WindowLayout>& Layouts() {
        Made<TResetWarning>,
        {
            {"Image1", Control<TResetWarning, &TResetWarning::Image1>, {24, 16, 32, 32}},
-           {"Label1",
-            Control<TResetWarning, &TResetWarning::Label1>,
-            {80, 16, 280, 32},
-            Fit::GrowsDown},
-           {"Label2",
-            Control<TResetWarning, &TResetWarning::Label2>,
-            {23, 56, 365, 32},
-            Fit::GrowsDown},
-           {"Label3",
-            Control<TResetWarning, &TResetWarning::Label3>,
-            {101, 104, 212, 16},
-            Fit::GrowsDown},
+           {"Label1", Control<TResetWarning, &TResetWarning::Label1>, {80, 16, 280, 32}},
+           {"Label2", Control<TResetWarning, &TResetWarning::Label2>, {23, 56, 365, 32}},
+           {"Label3", Control<TResetWarning, &TResetWarning::Label3>, {101, 104, 212, 16}},
            {"btnYes", Control<TResetWarning, &TResetWarning::btnYes>, {130, 136, 75, 25}},
            {"btnNo", Control<TResetWarning, &TResetWarning::btnNo>, {209, 136, 75, 25}},
        }},
@@ -119,143 +116,291 @@ const std::vector<WindowLayout>& Layouts() {
        Made<TAboutBox>,
        {
            {"Panel1", Control<TAboutBox, &TAboutBox::Panel1>, {8, 8, 497, 321}},
-           {"ProgramIcon", Control<TAboutBox, &TAboutBox::ProgramIcon>, {16, 8, 32, 32}},
-           {"ProductName",
-            Control<TAboutBox, &TAboutBox::ProductName>,
-            {56, 8, 0, 0},
-            Fit::AtPlace},
-           {"Version", Control<TAboutBox, &TAboutBox::Version>, {56, 24, 0, 0}, Fit::AtPlace},
-           {"Notice", Control<TAboutBox, &TAboutBox::Notice>, {16, 48, 0, 0}, Fit::AtPlace},
-           {"Label1", Control<TAboutBox, &TAboutBox::Label1>, {16, 64, 0, 0}, Fit::AtPlace},
-           {"Comments",
-            Control<TAboutBox, &TAboutBox::Comments>,
-            {16, 88, 378, 0},
-            Fit::KeepsWidth},
-           {"Label2", Control<TAboutBox, &TAboutBox::Label2>, {16, 104, 0, 0}, Fit::AtPlace},
-           {"Label3", Control<TAboutBox, &TAboutBox::Label3>, {16, 128, 467, 0}, Fit::KeepsWidth},
-           {"Label4", Control<TAboutBox, &TAboutBox::Label4>, {16, 144, 0, 0}, Fit::AtPlace},
-           {"Memo1", Control<TAboutBox, &TAboutBox::Memo1>, {16, 176, 465, 129}},
+           {"ProgramIcon", Control<TAboutBox, &TAboutBox::ProgramIcon>, {24, 16, 32, 32}},
+           {"ProductName", Control<TAboutBox, &TAboutBox::ProductName>, {64, 16, 0, 0}, false},
+           {"Version", Control<TAboutBox, &TAboutBox::Version>, {64, 32, 0, 0}, false},
+           {"Notice", Control<TAboutBox, &TAboutBox::Notice>, {24, 56, 0, 0}, false},
+           {"Label1", Control<TAboutBox, &TAboutBox::Label1>, {24, 72, 0, 0}, false},
+           {"Comments", Control<TAboutBox, &TAboutBox::Comments>, {24, 96, 378, 0}, false},
+           {"Label2", Control<TAboutBox, &TAboutBox::Label2>, {24, 112, 0, 0}, false},
+           {"Label3", Control<TAboutBox, &TAboutBox::Label3>, {24, 136, 467, 0}, false},
+           {"Label4", Control<TAboutBox, &TAboutBox::Label4>, {24, 152, 0, 0}, false},
+           {"Memo1", Control<TAboutBox, &TAboutBox::Memo1>, {24, 184, 465, 129}},
            {"OKButton", Control<TAboutBox, &TAboutBox::OKButton>, {207, 340, 75, 25}},
        }},
   };
-  return layouts;
+  return designs;
 }
+
+// How far a control may stand from its place in the design, in English at the design's font.
+constexpr int kFewPixels = 4;
 
 std::string Where(const QRect& r) {
   return std::to_string(r.x()) + ", " + std::to_string(r.y()) + "; " + std::to_string(r.width()) +
          " x " + std::to_string(r.height());
 }
 
-// Whether the control stands as the layout allows; the text says where it stands otherwise.
-bool StandsAsLaidOut(const QRect& at, const Placed& laid) {
-  const QRect& place = laid.place;
-  switch (laid.fit) {
-    case Fit::Exact:
-      return at == place;
-    case Fit::GrowsRight:
-      return at.topLeft() == place.topLeft() && at.height() == place.height() &&
-             at.width() >= place.width();
-    case Fit::KeepsRight:
-      return at.topRight() == place.topRight() && at.height() == place.height() &&
-             at.width() >= place.width();
-    case Fit::GrowsDown:
-      return at.topLeft() == place.topLeft() && at.width() == place.width() &&
-             at.height() >= place.height();
-    case Fit::AtPlace:
-      return at.topLeft() == place.topLeft();
-    case Fit::KeepsWidth:
-      return at.topLeft() == place.topLeft() && at.width() == place.width();
-  }
-  return false;
+// The main window's places are in its client area, between the status bar and the title.
+QWidget* Client(QWidget* window) {
+  return window == Form1 ? Form1->centralWidget() : window;
+}
+
+QRect InWindow(const QWidget* control, QWidget* window) {
+  return QRect(control->mapTo(Client(window), QPoint(0, 0)), control->size());
 }
 
 // What a control's text needs beyond the room that it has, in pixels; 0 when it fits.
 int TextOverflow(QWidget* control) {
   if (auto* button = qobject_cast<QPushButton*>(control)) {
-    return std::max(
-        0, button->fontMetrics().horizontalAdvance(button->text()) - ButtonCaptionRoom(button));
+    const QFontMetrics metrics = button->fontMetrics();
+    return std::max({0, metrics.horizontalAdvance(button->text()) - ButtonCaptionRoom(button),
+                     metrics.height() - button->contentsRect().height()});
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    const QFontMetrics metrics = edit->fontMetrics();
+    return std::max({0, metrics.horizontalAdvance(QStringLiteral("9999")) - edit->width() + 6,
+                     metrics.height() - edit->height() + 2});
   }
   auto* label = qobject_cast<QLabel*>(control);
   if (label == nullptr || label->text().isEmpty()) {
     return 0;
   }
+  const QRect room = label->contentsRect();
   if (label->wordWrap()) {
     return std::max(0, label->heightForWidth(label->width()) - label->height());
   }
-  return std::max(
-      0, label->fontMetrics().horizontalAdvance(label->text()) - label->contentsRect().width());
+  const QFontMetrics metrics = label->fontMetrics();
+  return std::max({0, metrics.horizontalAdvance(label->text()) - room.width(),
+                   metrics.height() - room.height()});
 }
 
-class LayoutTest : public BehaviourTest {
+// The controls that hold text or pictures, not the panels that hold them.
+std::vector<QWidget*> LeafControls(QWidget* window) {
+  std::vector<QWidget*> leaves;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QLabel*>(widget) != nullptr ||
+                         qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<QLineEdit*>(widget) != nullptr ||
+                         qobject_cast<QPlainTextEdit*>(widget) != nullptr;
+    if (control && widget->isVisibleTo(window)) {
+      leaves.push_back(widget);
+    }
+  }
+  return leaves;
+}
+
+enum class Size { Design, Larger };
+
+using Case = std::tuple<const char*, Size>;
+
+class LayoutTest : public BehaviourTest, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
     BehaviourTest::SetUp();
+    previousFont_ = QApplication::font();
+    const auto [language, size] = GetParam();
+    // The design's font: Liberation Sans has Arial's widths, at the classic dialog size.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(size == Size::Design ? 8.25 : 8.25 * 1.5);
+    QApplication::setFont(font);
+    language_.emplace(language);
     Start();
     // The run with another font set names the face that it expects, so that it cannot
     // pass in Liberation Sans unnoticed.
     if (const char* face = std::getenv("LAYOUT_TEST_FACE")) {
-      ASSERT_EQ(QFontInfo(DialogFont(11)).family().toStdString(), face);
-      ASSERT_EQ(QFontInfo(ArialFont(13, true)).family().toStdString(), face);
+      ASSERT_EQ(QFontInfo(Form1->btnWork->font()).family().toStdString(), face);
     }
+    Form1->show();
   }
 
   void TearDown() override {
     made.clear();  // before the main window, which owns them too
     BehaviourTest::TearDown();
+    language_.reset();
+    QApplication::setFont(previousFont_);
+  }
+
+  // The English case at the design's font, where the design's places hold.
+  static bool AtTheDesign() {
+    const auto [language, size] = GetParam();
+    return std::string(language) == "en" && size == Size::Design &&
+           std::getenv("LAYOUT_TEST_FACE") == nullptr;
+  }
+
+  // Shows a window as the program does, so that its layout has placed everything.
+  static QWidget* Shown(QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+    return window;
   }
 
   std::vector<std::unique_ptr<QWidget>> made;
+
+ private:
+  QFont previousFont_;
+  std::optional<InLanguage> language_;
 };
 
-TEST_F(LayoutTest, EveryControlStandsWhereItsLayoutPutsIt) {
-  for (const WindowLayout& layout : Layouts()) {
-    QWidget* window = layout.make(made);
-    for (const Placed& laid : layout.controls) {
-      const QRect at = laid.find(window)->geometry();
-      EXPECT_TRUE(StandsAsLaidOut(at, laid)) << layout.name << ": " << laid.control << " stands at "
-                                             << Where(at) << ", laid out at " << Where(laid.place);
-    }
-  }
-  EXPECT_EQ(Form1->StatusBar1->height(), 19);
-  EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->rect().bottom())
-      << "docked to the bottom edge";
-}
-
-TEST_F(LayoutTest, NoTextRunsIntoAnotherOrIsCutOff) {
-  for (const WindowLayout& layout : Layouts()) {
-    QWidget* window = layout.make(made);
-    std::vector<std::pair<const char*, QWidget*>> controls;
-    for (const Placed& laid : layout.controls) {
-      QWidget* control = laid.find(window);
-      EXPECT_EQ(TextOverflow(control), 0) << layout.name << ": the text of " << laid.control;
-      controls.emplace_back(laid.control, control);
-    }
-    auto inWindow = [window](QWidget* control) {
-      return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-    };
-    for (size_t i = 0; i < controls.size(); ++i) {
-      for (size_t j = i + 1; j < controls.size(); ++j) {
-        const auto& [name, control] = controls[i];
-        const auto& [otherName, other] = controls[j];
-        if (control->isAncestorOf(other) || other->isAncestorOf(control)) {
-          continue;  // a panel and what it holds
+TEST_P(LayoutTest, NoTextIsCutNothingOverlapsAndEverythingIsInsideItsWindow) {
+  for (const WindowDesign& design : Designs()) {
+    QWidget* window = Shown(design.make(made));
+    const std::vector<QWidget*> controls = LeafControls(window);
+    ASSERT_GE(controls.size(), 3u) << design.name;
+    for (QWidget* control : controls) {
+      const std::string name = design.name + std::string(": ") +
+                               control->metaObject()->className() + " \"" +
+                               control->accessibleName().toStdString() + "\"";
+      EXPECT_EQ(TextOverflow(control), 0) << name << " cuts its text";
+      EXPECT_TRUE(window->rect().contains(InWindow(control, window)))
+          << name << " at " << Where(InWindow(control, window)) << " outside "
+          << Where(window->rect());
+      for (QWidget* other : controls) {
+        if (other != control && !control->isAncestorOf(other) && !other->isAncestorOf(control)) {
+          EXPECT_FALSE(InWindow(control, window).intersects(InWindow(other, window)))
+              << name << " overlaps " << other->metaObject()->className() << " \""
+              << other->accessibleName().toStdString() << "\"";
         }
-        EXPECT_FALSE(inWindow(control).intersects(inWindow(other)))
-            << layout.name << ": " << name << " and " << otherName << " overlap";
       }
     }
   }
 }
 
-// At the first-run width the longest status line of an ordinary day is shown whole.
-TEST_F(LayoutTest, TheStatusLineIsShownWholeAtTheFirstRunWidth) {
-  ASSERT_EQ(Form1->width(), 433);
-  for (const char* line :
-       {"Work Session 10 of 12 - Total Work: 02:30:00 - Total Work to Date: 0000:02:30:00",
-        "Work Session 12 of 12 - Total Work: 12:00:00 - Total Work to Date: 1234:23:59:59"}) {
-    Form1->StatusBar1->SetPanelText(line);
-    EXPECT_LE(Form1->StatusBar1->PanelTextWidth(), Form1->StatusBar1->PanelTextRoom()) << line;
+// Each status word and each clock text is shown whole, and so is the status line of an
+// ordinary long day.
+TEST_P(LayoutTest, EveryTextOfTheMainWindowFits) {
+  Shown(Form1);
+  for (int word = 0; word < kStatusWords; ++word) {
+    Form1->Label4->setText(SessionTexts::StatusWordText(static_cast<StatusWord>(word)));
+    EXPECT_EQ(TextOverflow(Form1->Label4), 0) << Form1->Label4->text().toStdString();
+  }
+  for (const ClockReading& clock :
+       {ClockReading{}, ClockReading{{99, 59, 59}, true}, ClockReading{{100, 0, 0}, true}}) {
+    Form1->Label5->setText(SessionTexts::ClockText(clock));
+    EXPECT_EQ(TextOverflow(Form1->Label5), 0) << Form1->Label5->text().toStdString();
+  }
+  Form1->StatusBar1->SetPanelText(
+      SessionTexts::StatusLine(StatusLineFigures{10, 12, {12, 0, 0}, {123, 23, 59, 59}})
+          .toStdString());
+  EXPECT_LE(Form1->StatusBar1->PanelTextWidth(), Form1->StatusBar1->PanelTextRoom());
+  EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->rect().bottom())
+      << "docked to the bottom edge";
+}
+
+// The design's order of the controls: of two controls in a row of the design, the one that
+// stands before the other (to its left) stands so in every language, mirrored from right to
+// left; of two in a column, the upper one stays above.
+TEST_P(LayoutTest, TheControlsKeepTheDesignsOrder) {
+  const bool mirrored = QApplication::isRightToLeft();
+  EXPECT_EQ(mirrored, std::string(std::get<0>(GetParam())) == "ar");
+  auto overlap = [](int start, int length, int otherStart, int otherLength) {
+    return start < otherStart + std::max(otherLength, 1) &&
+           otherStart < start + std::max(length, 1);
+  };
+  for (const WindowDesign& design : Designs()) {
+    QWidget* window = Shown(design.make(made));
+    for (const Designed& first : design.controls) {
+      for (const Designed& second : design.controls) {
+        const QRect a = first.place;
+        const QRect b = second.place;
+        const QRect at = InWindow(first.find(window), window);
+        const QRect bt = InWindow(second.find(window), window);
+        const std::string pair = design.name + std::string(": ") + first.control + " and " +
+                                 second.control + ": " + Where(at) + ", " + Where(bt);
+        const bool sameRow = overlap(a.top(), a.height(), b.top(), b.height());
+        const bool sameColumn = overlap(a.left(), a.width(), b.left(), b.width());
+        if (sameRow && first.sized && second.sized && a.left() + a.width() <= b.left()) {
+          EXPECT_TRUE(mirrored ? at.left() > bt.right() : at.right() < bt.left()) << pair;
+        }
+        if (sameColumn && a.height() > 0 && a.top() + a.height() <= b.top()) {
+          EXPECT_LT(at.bottom(), bt.top()) << pair;
+        }
+      }
+    }
   }
 }
+
+TEST_P(LayoutTest, EachWindowsAccessKeysDiffer) {
+  for (const WindowDesign& design : Designs()) {
+    QWidget* window = Shown(design.make(made));
+    std::map<QString, std::string> keys;
+    auto add = [&](const QKeySequence& key, const std::string& button) {
+      if (key.isEmpty()) {
+        return;
+      }
+      const auto [taken, added] = keys.emplace(key.toString(), button);
+      EXPECT_TRUE(added) << design.name << ": " << button << " and " << taken->second
+                         << " share the access key " << key.toString().toStdString();
+    };
+    for (auto* button : window->findChildren<TButton*>()) {
+      add(button->shortcut(), button->text().toStdString());
+    }
+    if (window == Form1) {
+      add(QKeySequence::mnemonic(SessionTexts::PauseCaption(true, true)), "Resume");
+    }
+  }
+}
+
+// A text that wraps takes the lines that it needs. Where the face here is wider than the one
+// the design was drawn for and a text needs a line more than the design gives it, what stands
+// below it moves down by that line, and what holds it grows by it.
+std::vector<QRect> PlacesAfterWrapping(const WindowDesign& design, QWidget* window) {
+  std::vector<QRect> places;
+  for (const Designed& control : design.controls) {
+    places.push_back(control.place);
+  }
+  for (const Designed& wrapping : design.controls) {
+    auto* label = qobject_cast<QLabel*>(wrapping.find(window));
+    if (label == nullptr || !label->wordWrap()) {
+      continue;
+    }
+    const int lines = label->heightForWidth(label->width());
+    const int oneLine = label->heightForWidth(QWIDGETSIZE_MAX);
+    const int extra = std::max(0, lines - std::max(oneLine, wrapping.place.height()));
+    const QRect below = wrapping.place.adjusted(0, 0, 0, std::max(wrapping.place.height(), 1));
+    for (size_t i = 0; i < design.controls.size(); ++i) {
+      QRect& place = places[i];
+      if (&design.controls[i] == &wrapping) {
+        continue;
+      }
+      if (place.top() > below.bottom()) {
+        place.translate(0, extra);
+      } else if (design.controls[i].sized && place.contains(wrapping.place.topLeft())) {
+        place.setHeight(place.height() + extra);
+      }
+    }
+  }
+  return places;
+}
+
+TEST_P(LayoutTest, InEnglishAtTheDesignsFontEveryControlStandsAtItsPlace) {
+  if (!AtTheDesign()) {
+    return;
+  }
+  for (const WindowDesign& design : Designs()) {
+    QWidget* window = Shown(design.make(made));
+    const std::vector<QRect> places = PlacesAfterWrapping(design, window);
+    for (size_t i = 0; i < design.controls.size(); ++i) {
+      const Designed& control = design.controls[i];
+      const QRect at = InWindow(control.find(window), window);
+      const QRect& place = places[i];
+      const bool near = std::abs(at.left() - place.left()) <= kFewPixels &&
+                        std::abs(at.top() - place.top()) <= kFewPixels &&
+                        (!control.sized || (std::abs(at.width() - place.width()) <= kFewPixels &&
+                                            std::abs(at.height() - place.height()) <= kFewPixels));
+      EXPECT_TRUE(near) << design.name << ": " << control.control << " stands at " << Where(at)
+                        << ", the design puts it at " << Where(place);
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param)) +
+         (std::get<1>(info.param) == Size::Design ? "" : "_larger");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(TestedLanguages()),
+                                            ::testing::Values(Size::Design, Size::Larger)),
+                         CaseName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Reset: what it interrupts, its warning, and both answers.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -330,7 +331,7 @@ TEST_F(ResetTest, TheWarningsFrameAndTexts) {
   GiveReset("No", [](QWidget* modal) {
     auto* warning = static_cast<TResetWarning*>(modal);
     EXPECT_EQ(warning->windowTitle(), "Warning!");
-    EXPECT_EQ(warning->size(), QSize(406, 169));
+    EXPECT_EQ(warning->size(), QSize(406, 169)) << "the design's size, where the texts fit";
     EXPECT_EQ(warning->windowModality(), Qt::WindowModal);
     EXPECT_TRUE(warning->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(warning->windowType(), Qt::Tool);
@@ -344,11 +345,10 @@ TEST_F(ResetTest, TheWarningsFrameAndTexts) {
               "and 5 repeats.");
     EXPECT_EQ(warning->Label3->text(), "Are you sure you want to do this?");
     for (QLabel* label : {warning->Label1, warning->Label2, warning->Label3}) {
-      EXPECT_TRUE(label->wordWrap());
+      EXPECT_EQ(label->wordWrap(), label != warning->Label3) << "the question is one line";
       EXPECT_TRUE(label->font().bold());
-      EXPECT_EQ(label->font().pixelSize(), 13);
+      EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 13);
     }
-    EXPECT_EQ(warning->Image1->geometry(), QRect(24, 16, 32, 32));
     EXPECT_FALSE(warning->Image1->pixmap().isNull());
 
     warning->close();

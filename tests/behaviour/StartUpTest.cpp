@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -57,14 +58,10 @@ TEST_F(StartUpTest, TheWindowHasItsControlsTrayMenuAndNoMaximizeButton) {
   Start();
   EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The places of the controls are the layout test's.
   EXPECT_EQ(Form1->minimumSize(), QSize(433, 189));
-  EXPECT_EQ(Form1->btnWork->geometry(), QRect(5, 5, 89, 25));
-  EXPECT_EQ(Form1->btnReset->geometry(), QRect(5, 113, 89, 25));
-  EXPECT_EQ(Form1->Edit3->geometry(), QRect(315, 29, 35, 21));
-  EXPECT_EQ(Form1->Label4->geometry(), QRect(107, 63, 310, 33));
-  EXPECT_EQ(Form1->Label5->font().pixelSize(), 24);
+  EXPECT_EQ(QFontInfo(Form1->Label5->font()).pixelSize(), 24) << "in the desktop's font, larger";
   EXPECT_TRUE(Form1->Label5->font().bold());
-  EXPECT_EQ(Form1->Label3->geometry().right(), 227) << "right-aligned, it keeps its right edge";
   EXPECT_EQ(Form1->Edit2->toolTip(), "How long do you want your breaks?");
   EXPECT_EQ(Form1->StatusBar1->height(), 19);
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "widgets/Fonts.h"
+
 namespace {
 
 // Two screens side by side, as many desks have, so that a window's place is tested across
@@ -54,6 +56,8 @@ int main(int argc, char* argv[]) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  // The fonts of a desktop that names none, as the program takes them.
+  TakeTheDesignFontWhereTheDesktopNamesNone();
   if (screensFile >= 0) {
     unlink(screens);
   }

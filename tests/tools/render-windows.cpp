@@ -2,6 +2,8 @@
 // Shows the main window, each prompt, the reset warning and the about window on the X display and
 // saves a picture of each, frame included, into the folder given:
 //   render-windows FOLDER
+// With a language (LANGUAGE=de render-windows FOLDER de), the main window and the break prompt
+// in that language, as main-window-de.png and break-prompt-de.png.
 // Run it on a private display (scripts/screenshots.sh); it keeps no settings.
 #include <QApplication>
 #include <QDir>
@@ -17,8 +19,10 @@
 #include "ClockTexts.h"
 #include "DoneMsg.h"
 #include "Reset.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "WorkMsg.h"
+#include "widgets/Fonts.h"
 
 namespace {
 
@@ -46,15 +50,21 @@ bool SavePrompt(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: render-windows FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: render-windows FOLDER [LANGUAGE]\n");
     return 2;
   }
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallTranslations();
+  TakeTheDesignFontWhereTheDesktopNamesNone();
   const QDir folder(argv[1]);
+  const QString language = argc == 3 ? QStringLiteral("-") + argv[2] : QString();
+  auto file = [&folder, &language](const char* name) {
+    return folder.filePath(QString::fromLatin1(name) + language + QStringLiteral(".png"));
+  };
 
   Application->Initialize({"pacequill", "25", "5", "4"});
   Application->SetTitle(ProgramTitle);
@@ -64,12 +74,14 @@ int main(int argc, char* argv[]) {
     Form1->TimerWork->DeliverTick();
   }
   Form1->TimerWork->SetEnabled(false);
-  bool saved = Save(Form1, folder.filePath("main-window.png"));
-  saved = SavePrompt<TBreakTime>(folder.filePath("break-prompt.png")) && saved;
-  saved = SavePrompt<TWorkTime>(folder.filePath("back-to-work-prompt.png")) && saved;
-  saved = SavePrompt<TAllDone>(folder.filePath("all-done.png")) && saved;
-  saved = SavePrompt<TResetWarning>(folder.filePath("reset-warning.png")) && saved;
-  saved = SavePrompt<TAboutBox>(folder.filePath("about.png")) && saved;
+  bool saved = Save(Form1, file("main-window"));
+  saved = SavePrompt<TBreakTime>(file("break-prompt")) && saved;
+  if (language.isEmpty()) {
+    saved = SavePrompt<TWorkTime>(file("back-to-work-prompt")) && saved;
+    saved = SavePrompt<TAllDone>(file("all-done")) && saved;
+    saved = SavePrompt<TResetWarning>(file("reset-warning")) && saved;
+    saved = SavePrompt<TAboutBox>(file("about")) && saved;
+  }
   Application->DestroyMainForm();
   return saved ? 0 : 1;
 }
