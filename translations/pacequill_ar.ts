@@ -5,52 +5,52 @@
     <name>ApplicationAdaptor</name>
     <message>
         <source>The actions take no parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تقبل الإجراءات أي معامل</translation>
     </message>
     <message>
         <source>Pacequill opens no files</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يفتح Pacequill أي ملفات</translation>
     </message>
 </context>
 <context>
     <name>BusActions</name>
     <message>
         <source>Pacequill is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>ما زال Pacequill قيد البدء</translation>
     </message>
     <message>
         <source>Pacequill is ending</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري إنهاء Pacequill</translation>
     </message>
     <message>
         <source>No such action; the actions are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إجراء كهذا؛ الإجراءات المتاحة: %1</translation>
     </message>
     <message>
         <source>%1 is not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء «%1» غير متاح الآن</translation>
     </message>
     <message>
         <source>%1 is still open from an earlier request</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة الإجراء «%1» ما زالت مفتوحة من طلب سابق</translation>
     </message>
 </context>
 <context>
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ناقل جلسة</translation>
     </message>
 </context>
 <context>
     <name>BusService</name>
     <message>
         <source>%1 is taken on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم %1 محجوز على ناقل الجلسة</translation>
     </message>
     <message>
         <source>the session bus did not give the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يمنح ناقل الجلسة الاسم %1: %2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,45 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
+           pacequill خيار
+
+مؤقت للعمل والاستراحة يقيم في منطقة الإشعارات. تعمل نسخة واحدة لكل مستخدم
+وجلسة: تشغيله مرة أخرى يُظهر نافذة النسخة العاملة، ولا تُطبَّق الأعداد
+المعطاة في ذلك التشغيل.
+
+أعداد من 1 إلى 9999، تُطبَّق فورًا (العدد المحذوف، أو 0، يُعدّ 1):
+  دقائق-العمل       دقائق كل فترة عمل
+  دقائق-الاستراحة   دقائق كل استراحة
+  التكرارات         عدد جلسات العمل في الدورة
+
+الخيارات، كلٌّ منها وحده في سطر الأوامر (المعامل الذي يبدأ بـ -- خيار دائمًا،
+وليس عددًا أبدًا):
+  --status        طباعة حالة النسخة العاملة في سطر واحد، كما يعرضها تلميح
+                  أيقونتها في صينية النظام
+  --show          إظهار نافذة النسخة العاملة
+  --start-work    بدء فترة عمل في النسخة العاملة
+  --start-break   بدء استراحة في النسخة العاملة
+  --pause         إيقاف العدّ في النسخة العاملة مؤقتًا، أو استئنافه
+  --exit          إنهاء النسخة العاملة (تسأل أولًا)
+  -h, --help      طباعة هذه المساعدة
+  --version       طباعة رقم الإصدار
+
+يمرّره مدير الجلسات عندما يعيد تشغيل Pacequill عند الولوج:
+  --sm-client-id ID   اسم هذه النسخة لدى مدير الجلسات
+
+الملفات:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      الأعداد، وموضع النافذة، ومجموع العمل حتى اليوم
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      ملفاتك الخاصة break.wav وwork.wav وdone.wav، تُشغَّل بدلًا من أصوات
+      Pacequill
+
+حالة الخروج: 0 نجاح؛ 1 لا تعمل أي نسخة، أو لم تُجب هي أو ناقل الجلسة؛ 2 رفضت
+النسخة العاملة الأمر (غير متاح الآن)، أو سطر الأوامر خاطئ؛ 3 الإعدادات
+مستخدمة من نسخة أخرى.
+يمكن الوصول إلى النسخة العاملة على ناقل الجلسة باسم org.pacequill.Pacequill.
+</translation>
     </message>
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
@@ -103,72 +141,75 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
+           pacequill خيار
+لعرض الخيارات شغّل «pacequill --help».
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>an option stands alone on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يأتي الخيار وحده في سطر الأوامر</translation>
     </message>
     <message>
         <source>Pacequill is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill ليس قيد التشغيل</translation>
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة Pacequill العاملة لا تستجيب</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة حالة نسخة Pacequill العاملة</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ناقل الجلسة لا يستجيب</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
     </message>
 </context>
 <context>
     <name>EnteredNumbers</name>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس عددًا من %2 إلى %3</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
@@ -176,93 +217,93 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Work and Break Timer</source>
         <extracomment>The desktop entry&apos;s generic name, under the program&apos;s name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت العمل والاستراحة</translation>
     </message>
     <message>
         <source>Count work down, take breaks, and keep a total of your work</source>
         <extracomment>The desktop entry&apos;s comment, a menu&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عُدّ وقت عملك تنازليًا، وخذ استراحاتك، واحتفظ بمجموع عملك</translation>
     </message>
     <message>
         <source>timer;pomodoro;break;work;</source>
         <extracomment>Words that find the program in a menu&apos;s search: separated by semicolons, ending with one. Keep the English words and add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>timer;pomodoro;break;work;مؤقت;بومودورو;استراحة;عمل;</translation>
     </message>
     <message>
         <source>Start Work</source>
         <extracomment>The launcher&apos;s actions, as the tray menu names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدء العمل</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الاستراحة</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Work-and-break timer that lives in the system tray</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت للعمل والاستراحة يقيم في صينية النظام</translation>
     </message>
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعدّ Pacequill وقت عملك تنازليًا ثانيةً بثانية، ويعلن انتهاءه برنين ونافذة تبقى فوق النوافذ الأخرى، ويعدّ استراحاتك، ويحتسب الوقت الزائد وقتًا إضافيًا، ويمكن إيقافه مؤقتًا واستئنافه، ويحتفظ بمجموع عملك حتى اليوم بين مرات التشغيل.</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة يخفيها في منطقة الإشعارات، حيث تقدّم قائمة الأيقونة جميع الأوامر.</translation>
     </message>
     <message>
         <source>timer</source>
         <extracomment>The software centre&apos;s search words, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت</translation>
     </message>
     <message>
         <source>pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>بومودورو</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>استراحة</translation>
     </message>
     <message>
         <source>work</source>
-        <translation type="unfinished"></translation>
+        <translation>عمل</translation>
     </message>
 </context>
 <context>
     <name>OneCopy</name>
     <message>
         <source>its window cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إظهار نافذتها: %1</translation>
     </message>
     <message>
         <source>it comes and goes</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر ويختفي</translation>
     </message>
     <message>
         <source>already running; its window is shown, and the arguments given here are not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل بالفعل؛ أُظهرت نافذته، ولم تُطبَّق المعاملات المعطاة هنا</translation>
     </message>
     <message>
         <source>already running, but it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل بالفعل، لكنه لا يستجيب</translation>
     </message>
     <message>
         <source>Pacequill is already running, but it does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill يعمل بالفعل، لكنه لا يستجيب.</translation>
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم %1 على ناقل الجلسة يحجزه برنامج لا يستجيب (%2)، ولا تستخدم الإعدادات أي نسخة أخرى من Pacequill؛ تعمل هذه النسخة دون الاسم، لذا لا يستطيع مشغّل التطبيقات ولا خيارات سطر الأوامر الوصول إليها</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A sentence in a box, from a reason that begins in lower case; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -270,72 +311,72 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for languages written from left to right, &quot;RTL&quot; for those written from right to left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>RecordLock</name>
     <message>
         <source>%1; this one ends without touching it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ ستُنهى هذه النسخة دون أن تمسّه</translation>
     </message>
     <message>
         <source>it is being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري استبداله</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه رابط لا يؤدي إلى أي مكان</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2); a second copy is not noticed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر قفل %1 (%2)؛ لن تُلاحَظ أي نسخة ثانية</translation>
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة أخرى عاملة من Pacequill تستخدم ملف الإعدادات %1 (وهي تحتجز %2)</translation>
     </message>
     <message>
         <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر أخذ ملف القفل %1 (%2)، ومن دونه قد تكتب نسخة أخرى فوق ملف الإعدادات %3</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعيين بيانات «%1»</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب بيانات «%1»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع بيانات غير صالح لـ«%1»</translation>
     </message>
 </context>
 <context>
     <name>SessionManagerClient</name>
     <message>
         <source>the session manager&apos;s connection reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ اتصال مدير الجلسات عن خطأ</translation>
     </message>
     <message>
         <source>the session manager reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ مدير الجلسات عن خطأ</translation>
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مدير جلسات على %1: %2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بمدير الجلسات</translation>
     </message>
 </context>
 <context>
@@ -343,139 +384,139 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Ready</source>
         <extracomment>The status words share one line in large letters, about 20 characters wide at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ العمل</translation>
     </message>
     <message>
         <source>Taking a Break</source>
-        <translation type="unfinished"></translation>
+        <translation>في استراحة</translation>
     </message>
     <message>
         <source>Break Time!</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الاستراحة!</translation>
     </message>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى العمل!</translation>
     </message>
     <message>
         <source>Working Longer</source>
-        <translation type="unfinished"></translation>
+        <translation>عمل إضافي</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Click Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر «تطبيق»</translation>
     </message>
     <message>
         <source>%1  Bonus</source>
         <extracomment>Bonus time: the extra work counted after &quot;Work a little longer&quot;; %1 is &quot;+00:01:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⁦%1⁩  إضافي</translation>
     </message>
     <message>
         <source>%1 - Working - Pacequill</source>
         <extracomment>The window&apos;s title, also on the taskbar: %1 is the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - جارٍ العمل - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - في استراحة - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Working - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - متوقف مؤقتًا:العمل - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - متوقف مؤقتًا:الاستراحة - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - متوقف مؤقتًا - Pacequill</translation>
     </message>
     <message>
         <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
         <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جلسة العمل %1 من %2 - مجموع العمل: %3 - المجموع حتى الآن: %4</translation>
     </message>
     <message>
         <source>%1 - %2 - Time Left: %3</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏%1 - %2 - الوقت المتبقي: %3</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>The Pause button; &amp; marks the access key (Alt+letter), which must differ from those of Work, Take a Break, Apply and Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استئناف (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت (&amp;P)</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecord</name>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات %1. حُفظ باسم %2، ويبدأ Pacequill كما في أول تشغيل له.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات %1. حُفظ باسم %2، وستُحفظ الإعدادات في ملف جديد.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على عدد لا يقبله Pacequill (%2). حُفظ الملف باسم %3، وتُستخدم القيمة الافتراضية بدلًا منه.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على أعداد لا يقبلها Pacequill (%2). حُفظ الملف باسم %3، وتُستخدم القيم الافتراضية بدلًا منها.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على عدد لا يقبله Pacequill (%2). تُستخدم القيمة الافتراضية بدلًا منه.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على أعداد لا يقبلها Pacequill (%2). تُستخدم القيم الافتراضية بدلًا منها.</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ </translation>
     </message>
     <message>
         <source>the settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ الإعدادات: %1</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ الإعدادات: %1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحجم</translation>
     </message>
 </context>
 <context>
@@ -483,273 +524,279 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>DISCLAIMER: </source>
         <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إخلاء مسؤولية: </translation>
     </message>
     <message>
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  يُقدَّم هذا البرنامج كما هو. لا أحد يدّعي أنه يعمل، ولا أنه لن يسبب
+  لحاسوبك أي متاعب أثناء تشغيله.</translation>
     </message>
     <message>
         <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
   and cannot be carried over. Coffee, chairs and motivation not included.
   Do not pause while operating heavy machinery. Past productivity is no
   guarantee of future productivity. Your mileage may vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>  قد تكون الدقائق المعروضة أقصر مما تبدو. الاستراحات غير قابلة للاسترداد
+  ولا يمكن ترحيلها. القهوة والكراسي والحافز غير مشمولة في العرض.
+  لا تستخدم الإيقاف المؤقت أثناء تشغيل الآلات الثقيلة. الإنتاجية السابقة
+  لا تضمن الإنتاجية المستقبلية. النتائج قد تختلف من شخص لآخر.</translation>
     </message>
     <message>
         <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>  إذا جعلك المؤقت تفوّت الغداء وتفوتك الحافلة وتترك الفرن مشتعلًا حتى
+  يهجر القط المنزل، فأنت وحدك تتحمل المسؤولية كاملة.
+  استخدمه على مسؤوليتك الخاصة!</translation>
     </message>
     <message>
         <source>About Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>عن Pacequill</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونة Pacequill</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © 2026 لمطوري Pacequill. برمجية حرة: رخصة GNU GPL 3 أو أحدث.</translation>
     </message>
     <message>
         <source>Written at the request of a member of the Pacequill forum.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب بطلب من أحد أعضاء منتدى Pacequill.</translation>
     </message>
     <message>
         <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
-        <translation type="unfinished"></translation>
+        <translation>إن أعجبك هذا البرنامج، فنرجو أن تفكّر في التبرع لمؤلفه. أي مبلغ موضع تقدير.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>إخلاء المسؤولية</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>TAllDone</name>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>تهانينا!</translation>
     </message>
     <message>
         <source>All Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>أنجزت كل شيء!</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تعجب</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا (&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>TBreakTime</name>
     <message>
         <source>Take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ استراحة.</translation>
     </message>
     <message>
         <source>Coffee mug</source>
-        <translation type="unfinished"></translation>
+        <translation>كوب قهوة</translation>
     </message>
     <message>
         <source>&amp;Take a break now</source>
-        <translation type="unfinished"></translation>
+        <translation>استراحة الآن (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Work a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>مواصلة العمل قليلًا (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الاستراحة (&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>the settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات: %1</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات غير صالحة</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>عن البرنامج</translation>
     </message>
     <message>
         <source>Start Work</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء العمل</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الاستراحة</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <extracomment>The main window&apos;s buttons; &amp; marks each one&apos;s access key (Alt+letter), which must differ from the others&apos;: Work, Take a Break, Pause or Resume, Apply, Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق (&amp;A)</translation>
     </message>
     <message>
         <source>Apply settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الإعدادات.</translation>
     </message>
     <message>
         <source>&amp;Work</source>
-        <translation type="unfinished"></translation>
+        <translation>عمل (&amp;W)</translation>
     </message>
     <message>
         <source>Click here when you are ready to start working.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا عندما تكون مستعدًا لبدء العمل.</translation>
     </message>
     <message>
         <source>Take a &amp;Break</source>
-        <translation type="unfinished"></translation>
+        <translation>استراحة (&amp;B)</translation>
     </message>
     <message>
         <source>Click here when you are ready to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا عندما تكون مستعدًا لأخذ استراحة.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط (&amp;R)</translation>
     </message>
     <message>
         <source>Stop timers and reset everything to program defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المؤقتات وإعادة كل شيء إلى القيم الافتراضية للبرنامج.</translation>
     </message>
     <message>
         <source>Work minutes</source>
         <extracomment>The name of the box of work minutes, as a screen reader reads it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دقائق العمل</translation>
     </message>
     <message>
         <source>How long do you want to work?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم دقيقة تريد أن تعمل؟</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق الاستراحة</translation>
     </message>
     <message>
         <source>How long do you want your breaks?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم دقيقة تريد أن تدوم استراحاتك؟</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>التكرارات</translation>
     </message>
     <message>
         <source>How many times do you want this to repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مرة تريد أن يتكرر هذا؟</translation>
     </message>
     <message>
         <source>* Repeat</source>
         <extracomment>The captions above the three boxes read as one formula: &quot;(Work Minutes + Break Minutes) * Repeat&quot;; this is the part above the repeats box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* التكرارات</translation>
     </message>
     <message>
         <source>Break Minutes)</source>
         <extracomment>The part of the formula above the box of break minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دقائق الاستراحة)</translation>
     </message>
     <message>
         <source>(Work Minutes +</source>
         <extracomment>The part of the formula above the box of work minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(دقائق العمل +</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النافذة</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد الخروج؟</translation>
     </message>
 </context>
 <context>
     <name>TResetWarning</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Warning sign</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تحذير</translation>
     </message>
     <message>
         <source>You are about to stop all timers and lose all information about this work session.  </source>
-        <translation type="unfinished"></translation>
+        <translation>أنت على وشك إيقاف جميع المؤقتات وفقدان كل معلومات جلسة العمل هذه.  </translation>
     </message>
     <message>
         <source>This will also reset your options back to %1 work minutes, %2 break minutes, and %3 repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيعيد هذا أيضًا خياراتك إلى قيمها الافتراضية: دقائق العمل %1، ودقائق الاستراحة %2، وعدد التكرارات %3.</translation>
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد فعل ذلك؟</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم (&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا (&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>TWorkTime</name>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى العمل!</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونة Pacequill</translation>
     </message>
     <message>
         <source>&amp;Work now</source>
-        <translation type="unfinished"></translation>
+        <translation>العمل الآن (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Longer Break</source>
-        <translation type="unfinished"></translation>
+        <translation>تمديد الاستراحة (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء (&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
-        <translation type="unfinished"></translation>
+        <translation>ناقل الجلسة لا يستجيب؛ سيعمل Pacequill من دونه حتى يُشغَّل مجددًا (لا يستطيع مشغّل التطبيقات ولا خيارات سطر الأوامر الوصول إليه)</translation>
     </message>
 </context>
 </TS>

@@ -5,52 +5,52 @@
     <name>ApplicationAdaptor</name>
     <message>
         <source>The actions take no parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Les actions ne prennent aucun paramètre</translation>
     </message>
     <message>
         <source>Pacequill opens no files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill n'ouvre aucun fichier</translation>
     </message>
 </context>
 <context>
     <name>BusActions</name>
     <message>
         <source>Pacequill is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill est encore en cours de démarrage</translation>
     </message>
     <message>
         <source>Pacequill is ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill est en train de se fermer</translation>
     </message>
     <message>
         <source>No such action; the actions are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action inconnue ; les actions possibles sont : %1</translation>
     </message>
     <message>
         <source>%1 is not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas disponible pour le moment</translation>
     </message>
     <message>
         <source>%1 is still open from an earlier request</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est toujours en cours suite à une demande précédente</translation>
     </message>
 </context>
 <context>
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>il n'y a pas de bus de session</translation>
     </message>
 </context>
 <context>
     <name>BusService</name>
     <message>
         <source>%1 is taken on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà pris sur le bus de session</translation>
     </message>
     <message>
         <source>the session bus did not give the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le bus de session n'a pas attribué le nom %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,48 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
+        pacequill OPTION
+
+Un minuteur de travail et de pause qui se loge dans la zone de notification.
+Une seule instance tourne par utilisateur et par session : relancer le
+programme affiche la fenêtre de l'instance en cours, et les nombres donnés à
+ce lancement ne sont pas appliqués.
+
+Nombres de 1 à 9999, appliqués aussitôt (un nombre absent, ou 0, vaut 1) :
+  MIN-TRAVAIL     minutes de chaque période de travail
+  MIN-PAUSE       minutes de chaque pause
+  RÉPÉTITIONS     sessions de travail par cycle
+
+Options, chacune seule sur la ligne de commande (un argument qui commence par
+-- est toujours une option, jamais un nombre) :
+  --status        affiche sur une ligne l'état de l'instance en cours, tel que
+                  l'indique l'infobulle de son icône de notification
+  --show          affiche la fenêtre de l'instance en cours
+  --start-work    démarre une période de travail dans l'instance en cours
+  --start-break   démarre une pause dans l'instance en cours
+  --pause         suspend ou reprend le décompte de l'instance en cours
+  --exit          ferme l'instance en cours (après confirmation)
+  -h, --help      affiche cette aide
+  --version       affiche la version
+
+Fournie par le gestionnaire de session qui relance Pacequill à la connexion :
+  --sm-client-id ID   le nom de cette instance pour le gestionnaire de session
+
+Fichiers :
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      les nombres, la position de la fenêtre et le total de travail à ce jour
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      vos propres break.wav, work.wav et done.wav, joués à la place de ceux
+      de Pacequill
+
+Code de sortie : 0 terminé ; 1 aucune instance ne tourne, ou elle ou le bus de
+session n'a pas répondu ; 2 l'instance en cours a refusé la commande (pas
+disponible pour le moment), ou la ligne de commande est incorrecte ; 3 les
+paramètres sont utilisés par une autre instance.
+L'instance en cours est joignable sur le bus de session sous le nom
+org.pacequill.Pacequill.
+</translation>
     </message>
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
@@ -103,72 +144,75 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
+        pacequill OPTION
+Lancez « pacequill --help » pour voir les options.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option « %1 » inconnue</translation>
     </message>
     <message>
         <source>an option stands alone on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>une option doit être seule sur la ligne de commande</translation>
     </message>
     <message>
         <source>Pacequill is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill n'est pas lancé</translation>
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>l'instance de Pacequill en cours ne répond pas</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l'état de l'instance de Pacequill en cours</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le bus de session ne répond pas</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
     <name>EnteredNumbers</name>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un nombre compris entre %2 et %3</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
@@ -176,93 +220,93 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Work and Break Timer</source>
         <extracomment>The desktop entry&apos;s generic name, under the program&apos;s name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de travail et de pause</translation>
     </message>
     <message>
         <source>Count work down, take breaks, and keep a total of your work</source>
         <extracomment>The desktop entry&apos;s comment, a menu&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutez votre travail, faites des pauses et tenez le compte de votre temps de travail</translation>
     </message>
     <message>
         <source>timer;pomodoro;break;work;</source>
         <extracomment>Words that find the program in a menu&apos;s search: separated by semicolons, ending with one. Keep the English words and add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>timer;pomodoro;break;work;minuteur;chronomètre;minuterie;pause;travail;</translation>
     </message>
     <message>
         <source>Start Work</source>
         <extracomment>The launcher&apos;s actions, as the tray menu names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le travail</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la pause</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>Work-and-break timer that lives in the system tray</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de travail et de pause logé dans la zone de notification</translation>
     </message>
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill décompte votre travail seconde par seconde, en annonce la fin par un carillon et une fenêtre qui reste au premier plan, chronomètre vos pauses, comptabilise les dépassements en temps bonus, se suspend et reprend, et conserve d'un lancement à l'autre le total de votre travail à ce jour.</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre la masque dans la zone de notification, où le menu de l'icône propose toutes les commandes.</translation>
     </message>
     <message>
         <source>timer</source>
         <extracomment>The software centre&apos;s search words, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minuteur</translation>
     </message>
     <message>
         <source>pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>pomodoro</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>work</source>
-        <translation type="unfinished"></translation>
+        <translation>travail</translation>
     </message>
 </context>
 <context>
     <name>OneCopy</name>
     <message>
         <source>its window cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa fenêtre ne peut pas être affichée : %1</translation>
     </message>
     <message>
         <source>it comes and goes</source>
-        <translation type="unfinished"></translation>
+        <translation>il apparaît et disparaît sans cesse</translation>
     </message>
     <message>
         <source>already running; its window is shown, and the arguments given here are not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà lancé ; sa fenêtre est affichée, et les arguments donnés ici ne sont pas appliqués</translation>
     </message>
     <message>
         <source>already running, but it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà lancé, mais ne répond pas</translation>
     </message>
     <message>
         <source>Pacequill is already running, but it does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill est déjà lancé, mais ne répond pas.</translation>
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom %1 sur le bus de session est détenu par un programme qui ne répond pas (%2), et aucune autre instance de Pacequill n'utilise les paramètres ; celle-ci tourne sans ce nom, si bien que le lanceur et les options de la ligne de commande ne peuvent pas la joindre</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A sentence in a box, from a reason that begins in lower case; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -270,72 +314,72 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for languages written from left to right, &quot;RTL&quot; for those written from right to left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RecordLock</name>
     <message>
         <source>%1; this one ends without touching it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; cette instance s'arrête sans y toucher</translation>
     </message>
     <message>
         <source>it is being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>il est en cours de remplacement</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un lien qui ne mène nulle part</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2); a second copy is not noticed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé (%2) ; une deuxième instance ne sera pas détectée</translation>
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre instance de Pacequill utilise le fichier de paramètres %1 (elle détient %2)</translation>
     </message>
     <message>
         <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le verrou %1 ne peut pas être pris (%2), et sans lui une autre instance pourrait écraser le fichier de paramètres %3</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire les données de « %1 »</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données de « %1 »</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données non valide pour « %1 »</translation>
     </message>
 </context>
 <context>
     <name>SessionManagerClient</name>
     <message>
         <source>the session manager&apos;s connection reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion au gestionnaire de session a signalé une erreur</translation>
     </message>
     <message>
         <source>the session manager reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de session a signalé une erreur</translation>
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun gestionnaire de session à l'adresse %1 : %2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion au gestionnaire de session perdue</translation>
     </message>
 </context>
 <context>
@@ -343,139 +387,139 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Ready</source>
         <extracomment>The status words share one line in large letters, about 20 characters wide at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail en cours</translation>
     </message>
     <message>
         <source>Taking a Break</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Break Time!</source>
-        <translation type="unfinished"></translation>
+        <translation>C'est la pause !</translation>
     </message>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au travail !</translation>
     </message>
     <message>
         <source>Working Longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail prolongé</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>Click Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Appliquer</translation>
     </message>
     <message>
         <source>%1  Bonus</source>
         <extracomment>Bonus time: the extra work counted after &quot;Work a little longer&quot;; %1 is &quot;+00:01:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  bonus</translation>
     </message>
     <message>
         <source>%1 - Working - Pacequill</source>
         <extracomment>The window&apos;s title, also on the taskbar: %1 is the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Travail en cours - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - En pause - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Working - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Travail suspendu - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pause suspendue - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Suspendu - Pacequill</translation>
     </message>
     <message>
         <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
         <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Session de travail %1 sur %2 - Travail total : %3 - Total à ce jour : %4</translation>
     </message>
     <message>
         <source>%1 - %2 - Time Left: %3</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - Temps restant : %3</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>The Pause button; &amp; marks the access key (Alt+letter), which must differ from those of Work, Take a Break, Apply and Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecord</name>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n'a pas pu être lu. Il a été conservé sous le nom %2, et Pacequill démarre comme au premier lancement.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n'a pas pu être lu. Il a été conservé sous le nom %2, et les paramètres sont enregistrés dans un nouveau fichier.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n'accepte pas (%2). Il a été conservé sous le nom %3, et la valeur par défaut est utilisée à sa place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n'accepte pas (%2). Il a été conservé sous le nom %3, et les valeurs par défaut sont utilisées à leur place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n'accepte pas (%2). La valeur par défaut est utilisée à sa place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n'accepte pas (%2). Les valeurs par défaut sont utilisées à leur place.</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <source>the settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres n'ont pas été enregistrés : %1</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n'ont pas été enregistrés : %1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
 </context>
 <context>
@@ -483,273 +527,280 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>DISCLAIMER: </source>
         <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CLAUSE DE NON-RESPONSABILITÉ : </translation>
     </message>
     <message>
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Ce programme est fourni tel quel. Personne ne prétend qu'il fonctionne,
+  ni qu'il ne causera aucun souci à votre ordinateur pendant qu'il tourne.</translation>
     </message>
     <message>
         <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
   and cannot be carried over. Coffee, chairs and motivation not included.
   Do not pause while operating heavy machinery. Past productivity is no
   guarantee of future productivity. Your mileage may vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Les minutes affichées peuvent être plus courtes qu'elles ne le
+  paraissent. Les pauses ne sont ni remboursables ni reportables. Café,
+  chaises et motivation non fournis. Ne pas faire de pause aux commandes
+  d'engins lourds. La productivité passée ne préjuge pas de la
+  productivité future. Résultats non contractuels.</translation>
     </message>
     <message>
         <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>  Si le minuteur vous fait sauter le déjeuner, rater le bus et oublier le
+  four allumé jusqu'à ce que le chat déménage, vous en portez seul
+  l'entière responsabilité. À utiliser à vos risques et périls !</translation>
     </message>
     <message>
         <source>About Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pacequill</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Pacequill</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 les développeurs de Pacequill. Logiciel libre : GNU GPL 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Written at the request of a member of the Pacequill forum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit à la demande d'un membre du forum de Pacequill.</translation>
     </message>
     <message>
         <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce programme vous plaît, pensez à faire un don à son auteur. Tout montant est le bienvenu.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Clause de non-responsabilité</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TAllDone</name>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>All Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé !</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d'exclamation</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TBreakTime</name>
     <message>
         <source>Take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites une pause.</translation>
     </message>
     <message>
         <source>Coffee mug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasse de café</translation>
     </message>
     <message>
         <source>&amp;Take a break now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause maintenant</translation>
     </message>
     <message>
         <source>&amp;Work a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler &amp;encore</translation>
     </message>
     <message>
         <source>&amp;Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauter la pause</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>the settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres n'ont pas pu être enregistrés : %1</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments non valides</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Start Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le travail</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la pause</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <extracomment>The main window&apos;s buttons; &amp; marks each one&apos;s access key (Alt+letter), which must differ from the others&apos;: Work, Take a Break, Pause or Resume, Apply, Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>Apply settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les paramètres.</translation>
     </message>
     <message>
         <source>&amp;Work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Travailler</translation>
     </message>
     <message>
         <source>Click here when you are ready to start working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici quand vous voulez commencer à travailler.</translation>
     </message>
     <message>
         <source>Take a &amp;Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une &amp;pause</translation>
     </message>
     <message>
         <source>Click here when you are ready to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici quand vous voulez faire une pause.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réi&amp;nitialiser</translation>
     </message>
     <message>
         <source>Stop timers and reset everything to program defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter les minuteurs et tout remettre aux valeurs par défaut du programme.</translation>
     </message>
     <message>
         <source>Work minutes</source>
         <extracomment>The name of the box of work minutes, as a screen reader reads it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutes de travail</translation>
     </message>
     <message>
         <source>How long do you want to work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps voulez-vous travailler ?</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes de pause</translation>
     </message>
     <message>
         <source>How long do you want your breaks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps doivent durer vos pauses ?</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions</translation>
     </message>
     <message>
         <source>How many times do you want this to repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois voulez-vous répéter ce cycle ?</translation>
     </message>
     <message>
         <source>* Repeat</source>
         <extracomment>The captions above the three boxes read as one formula: &quot;(Work Minutes + Break Minutes) * Repeat&quot;; this is the part above the repeats box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* Répétitions</translation>
     </message>
     <message>
         <source>Break Minutes)</source>
         <extracomment>The part of the formula above the box of break minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min. de pause)</translation>
     </message>
     <message>
         <source>(Work Minutes +</source>
         <extracomment>The part of the formula above the box of work minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Min. de travail +</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
 </context>
 <context>
     <name>TResetWarning</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention !</translation>
     </message>
     <message>
         <source>Warning sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d'avertissement</translation>
     </message>
     <message>
         <source>You are about to stop all timers and lose all information about this work session.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez arrêter tous les minuteurs et perdre toutes les informations sur cette session de travail.  </translation>
     </message>
     <message>
         <source>This will also reset your options back to %1 work minutes, %2 break minutes, and %3 repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options seront également ramenées à %1 minutes de travail, %2 minutes de pause et %3 répétitions.</translation>
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>TWorkTime</name>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au travail !</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Pacequill</translation>
     </message>
     <message>
         <source>&amp;Work now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Travailler</translation>
     </message>
     <message>
         <source>&amp;Longer Break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prolonger la pause</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
-        <translation type="unfinished"></translation>
+        <translation>le bus de session ne répond pas ; Pacequill fonctionne sans lui jusqu'à son prochain lancement (le lanceur et les options de la ligne de commande ne peuvent pas le joindre)</translation>
     </message>
 </context>
 </TS>

@@ -5,52 +5,52 @@
     <name>ApplicationAdaptor</name>
     <message>
         <source>The actions take no parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия не принимают параметров</translation>
     </message>
     <message>
         <source>Pacequill opens no files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill не открывает файлы</translation>
     </message>
 </context>
 <context>
     <name>BusActions</name>
     <message>
         <source>Pacequill is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill ещё запускается</translation>
     </message>
     <message>
         <source>Pacequill is ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill завершает работу</translation>
     </message>
     <message>
         <source>No such action; the actions are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого действия нет; доступные действия: %1</translation>
     </message>
     <message>
         <source>%1 is not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда «%1» сейчас недоступна</translation>
     </message>
     <message>
         <source>%1 is still open from an earlier request</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно команды «%1» от предыдущего запроса ещё открыто</translation>
     </message>
 </context>
 <context>
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>сеансовая шина отсутствует</translation>
     </message>
 </context>
 <context>
     <name>BusService</name>
     <message>
         <source>%1 is taken on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>объект %1 на сеансовой шине уже занят</translation>
     </message>
     <message>
         <source>the session bus did not give the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>сеансовая шина не выдала имя %1: %2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,44 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: pacequill [МИНУТЫ-РАБОТЫ [МИНУТЫ-ПЕРЕРЫВА [ПОВТОРЫ]]]
+               pacequill ПАРАМЕТР
+
+Таймер работы и перерывов, который живёт в области уведомлений. Для каждого
+пользователя и сеанса запускается один экземпляр: повторный запуск показывает
+окно уже запущенного экземпляра, а переданные при этом числа не применяются.
+
+Числа от 1 до 9999 применяются сразу (пропущенное число или 0 означает 1):
+  МИНУТЫ-РАБОТЫ    длительность каждого периода работы в минутах
+  МИНУТЫ-ПЕРЕРЫВА  длительность каждого перерыва в минутах
+  ПОВТОРЫ          число рабочих сеансов в цикле
+
+Параметры, каждый отдельно в командной строке (аргумент, начинающийся с --,
+всегда считается параметром, а не числом):
+  --status        вывести одной строкой состояние запущенного экземпляра,
+                  как его показывает подсказка значка в лотке
+  --show          показать окно запущенного экземпляра
+  --start-work    начать период работы в запущенном экземпляре
+  --start-break   начать перерыв в запущенном экземпляре
+  --pause         приостановить или продолжить отсчёт в запущенном экземпляре
+  --exit          завершить запущенный экземпляр (он сначала спросит)
+  -h, --help      вывести эту справку
+  --version       вывести версию
+
+Передаётся менеджером сеансов, когда он снова запускает Pacequill после входа:
+  --sm-client-id ID   имя этого экземпляра у менеджера сеансов
+
+Файлы:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      числа, положение окна и общее время работы за все запуски
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      ваши break.wav, work.wav и done.wav, которые звучат вместо встроенных
+
+Код возврата: 0 выполнено; 1 экземпляр не запущен, либо он или сеансовая шина
+не ответили; 2 запущенный экземпляр отклонил команду (сейчас она недоступна)
+или командная строка неверна; 3 настройки использует другой экземпляр.
+Запущенный экземпляр доступен на сеансовой шине как org.pacequill.Pacequill.
+</translation>
     </message>
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
@@ -103,72 +140,75 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: pacequill [МИНУТЫ-РАБОТЫ [МИНУТЫ-ПЕРЕРЫВА [ПОВТОРЫ]]]
+               pacequill ПАРАМЕТР
+Запустите «pacequill --help», чтобы увидеть список параметров.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметру «%1» требуется значение</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>an option stands alone on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр должен быть единственным в командной строке</translation>
     </message>
     <message>
         <source>Pacequill is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill не запущен</translation>
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>запущенный Pacequill не отвечает</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать состояние запущенного Pacequill</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>сеансовая шина не отвечает</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым целым числом</translation>
     </message>
 </context>
 <context>
     <name>EnteredNumbers</name>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является числом от %2 до %3</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
@@ -176,93 +216,93 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Work and Break Timer</source>
         <extracomment>The desktop entry&apos;s generic name, under the program&apos;s name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Таймер работы и перерывов</translation>
     </message>
     <message>
         <source>Count work down, take breaks, and keep a total of your work</source>
         <extracomment>The desktop entry&apos;s comment, a menu&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отсчитывайте время работы, делайте перерывы и ведите учёт своей работы</translation>
     </message>
     <message>
         <source>timer;pomodoro;break;work;</source>
         <extracomment>Words that find the program in a menu&apos;s search: separated by semicolons, ending with one. Keep the English words and add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>timer;pomodoro;break;work;таймер;помодоро;помидор;перерыв;отдых;работа;</translation>
     </message>
     <message>
         <source>Start Work</source>
         <extracomment>The launcher&apos;s actions, as the tray menu names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начать работу</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать перерыв</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Work-and-break timer that lives in the system tray</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Таймер работы и перерывов, который живёт в системном лотке</translation>
     </message>
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill отсчитывает время работы секунда за секундой, сообщает о его окончании звуковым сигналом и окном поверх остальных окон, отсчитывает перерывы, учитывает переработку как бонусное время, умеет ставить отсчёт на паузу и продолжать его, а также хранит общее время работы между запусками.</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытое окно прячется в область уведомлений, где в меню значка доступны все команды.</translation>
     </message>
     <message>
         <source>timer</source>
         <extracomment>The software centre&apos;s search words, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>таймер</translation>
     </message>
     <message>
         <source>pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>помодоро</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>перерыв</translation>
     </message>
     <message>
         <source>work</source>
-        <translation type="unfinished"></translation>
+        <translation>работа</translation>
     </message>
 </context>
 <context>
     <name>OneCopy</name>
     <message>
         <source>its window cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>её окно не удаётся показать: %1</translation>
     </message>
     <message>
         <source>it comes and goes</source>
-        <translation type="unfinished"></translation>
+        <translation>она то появляется, то исчезает</translation>
     </message>
     <message>
         <source>already running; its window is shown, and the arguments given here are not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>уже запущен; его окно показано, а переданные здесь аргументы не применяются</translation>
     </message>
     <message>
         <source>already running, but it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>уже запущен, но не отвечает</translation>
     </message>
     <message>
         <source>Pacequill is already running, but it does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill уже запущен, но не отвечает.</translation>
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation type="unfinished"></translation>
+        <translation>имя %1 на сеансовой шине занято программой, которая не отвечает (%2), а других экземпляров Pacequill, использующих настройки, нет; этот экземпляр работает без имени, поэтому ни ярлык запуска, ни параметры командной строки не могут к нему обратиться</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A sentence in a box, from a reason that begins in lower case; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -270,72 +310,72 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for languages written from left to right, &quot;RTL&quot; for those written from right to left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RecordLock</name>
     <message>
         <source>%1; this one ends without touching it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; этот экземпляр завершает работу, не трогая файл настроек</translation>
     </message>
     <message>
         <source>it is being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>он как раз заменяется</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, ведущая в никуда</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2); a second copy is not noticed</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать %1 (%2); второй экземпляр не будет замечен</translation>
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>другой запущенный экземпляр Pacequill использует файл настроек %1 (он удерживает %2)</translation>
     </message>
     <message>
         <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся захватить файл блокировки %1 (%2), а без него другой экземпляр может перезаписать файл настроек %3</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные для «%1»</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать данные для «%1»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый тип данных для «%1»</translation>
     </message>
 </context>
 <context>
     <name>SessionManagerClient</name>
     <message>
         <source>the session manager&apos;s connection reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение с менеджером сеансов сообщило об ошибке</translation>
     </message>
     <message>
         <source>the session manager reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>менеджер сеансов сообщил об ошибке</translation>
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>по адресу %1 нет менеджера сеансов: %2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
-        <translation type="unfinished"></translation>
+        <translation>потеряно соединение с менеджером сеансов</translation>
     </message>
 </context>
 <context>
@@ -343,139 +383,139 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Ready</source>
         <extracomment>The status words share one line in large letters, about 20 characters wide at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>Taking a Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв</translation>
     </message>
     <message>
         <source>Break Time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора на перерыв!</translation>
     </message>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора за работу!</translation>
     </message>
     <message>
         <source>Working Longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Переработка</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Click Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Применить»</translation>
     </message>
     <message>
         <source>%1  Bonus</source>
         <extracomment>Bonus time: the extra work counted after &quot;Work a little longer&quot;; %1 is &quot;+00:01:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  бонус</translation>
     </message>
     <message>
         <source>%1 - Working - Pacequill</source>
         <extracomment>The window&apos;s title, also on the taskbar: %1 is the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Работа - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Перерыв - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Working - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Пауза:Работа - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Пауза:Перерыв - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Пауза - Pacequill</translation>
     </message>
     <message>
         <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
         <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий сеанс %1 из %2 - Время работы: %3 - За всё время: %4</translation>
     </message>
     <message>
         <source>%1 - %2 - Time Left: %3</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - Осталось: %3</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>The Pause button; &amp; marks the access key (Alt+letter), which must differ from those of Work, Take a Break, Apply and Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про&amp;должить</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ауза</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecord</name>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл настроек %1. Он сохранён как %2, а Pacequill запускается как в первый раз.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл настроек %1. Он сохранён как %2, а настройки будут записаны в новый файл.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит число, которое Pacequill не принимает (%2). Файл сохранён как %3, а вместо этого числа используется значение по умолчанию.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит числа, которые Pacequill не принимает (%2). Файл сохранён как %3, а вместо этих чисел используются значения по умолчанию.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит число, которое Pacequill не принимает (%2). Вместо него используется значение по умолчанию.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит числа, которые Pacequill не принимает (%2). Вместо них используются значения по умолчанию.</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>the settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>настройки не сохранены: %1</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены: %1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер</translation>
     </message>
 </context>
 <context>
@@ -483,273 +523,280 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>DISCLAIMER: </source>
         <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ: </translation>
     </message>
     <message>
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Программа предоставляется «как есть». Никто не утверждает, что она
+  работает или что во время работы не доставит компьютеру хлопот.</translation>
     </message>
     <message>
         <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
   and cannot be carried over. Coffee, chairs and motivation not included.
   Do not pause while operating heavy machinery. Past productivity is no
   guarantee of future productivity. Your mileage may vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Показанные минуты могут быть короче, чем кажутся. Перерывы возврату
+  не подлежат и на следующий год не переносятся. Кофе, стулья
+  и мотивация в комплект не входят. Не ставьте на паузу при работе
+  с тяжёлой техникой. Продуктивность в прошлом не гарантирует
+  продуктивности в будущем. Результат индивидуален.</translation>
     </message>
     <message>
         <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>  Если из-за таймера вы пропустите обед, опоздаете на автобус и оставите
+  духовку включённой, пока кот не съедет, вся ответственность за это
+  лежит только на вас. Используйте на свой страх и риск!</translation>
     </message>
     <message>
         <source>About Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Pacequill</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок Pacequill</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 разработчики Pacequill. Свободное ПО: GNU GPL 3 или новее.</translation>
     </message>
     <message>
         <source>Written at the request of a member of the Pacequill forum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Написана по просьбе участника форума Pacequill.</translation>
     </message>
     <message>
         <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если вам нравится программа, поддержите автора пожертвованием. Он будет рад любой сумме.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ от ответственности</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TAllDone</name>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем!</translation>
     </message>
     <message>
         <source>All Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё сделано!</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Восклицательный знак</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TBreakTime</name>
     <message>
         <source>Take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте перерыв.</translation>
     </message>
     <message>
         <source>Coffee mug</source>
-        <translation type="unfinished"></translation>
+        <translation>Кружка кофе</translation>
     </message>
     <message>
         <source>&amp;Take a break now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сделать перерыв</translation>
     </message>
     <message>
         <source>&amp;Work a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Поработать &amp;ещё</translation>
     </message>
     <message>
         <source>&amp;Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пропустить перерыв</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>the settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сохранить настройки: %1</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимые параметры</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Start Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать работу</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать перерыв</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <extracomment>The main window&apos;s buttons; &amp; marks each one&apos;s access key (Alt+letter), which must differ from the others&apos;: Work, Take a Break, Pause or Resume, Apply, Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;именить</translation>
     </message>
     <message>
         <source>Apply settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить настройки.</translation>
     </message>
     <message>
         <source>&amp;Work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Работа</translation>
     </message>
     <message>
         <source>Click here when you are ready to start working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, когда будете готовы начать работу.</translation>
     </message>
     <message>
         <source>Take a &amp;Break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перерыв</translation>
     </message>
     <message>
         <source>Click here when you are ready to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, когда будете готовы сделать перерыв.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сбросить</translation>
     </message>
     <message>
         <source>Stop timers and reset everything to program defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить отсчёт и сбросить все настройки к значениям по умолчанию.</translation>
     </message>
     <message>
         <source>Work minutes</source>
         <extracomment>The name of the box of work minutes, as a screen reader reads it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Минуты работы</translation>
     </message>
     <message>
         <source>How long do you want to work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько минут вы хотите работать?</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты перерыва</translation>
     </message>
     <message>
         <source>How long do you want your breaks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько минут должны длиться перерывы?</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторы</translation>
     </message>
     <message>
         <source>How many times do you want this to repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз это повторить?</translation>
     </message>
     <message>
         <source>* Repeat</source>
         <extracomment>The captions above the three boxes read as one formula: &quot;(Work Minutes + Break Minutes) * Repeat&quot;; this is the part above the repeats box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* Повторы</translation>
     </message>
     <message>
         <source>Break Minutes)</source>
         <extracomment>The part of the formula above the box of break minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Минуты перерыва)</translation>
     </message>
     <message>
         <source>(Work Minutes +</source>
         <extracomment>The part of the formula above the box of work minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Минуты работы +</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать окно</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
 </context>
 <context>
     <name>TResetWarning</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Warning sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждающий знак</translation>
     </message>
     <message>
         <source>You are about to stop all timers and lose all information about this work session.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Весь отсчёт будет остановлен, а все сведения об этом рабочем сеансе потеряны.  </translation>
     </message>
     <message>
         <source>This will also reset your options back to %1 work minutes, %2 break minutes, and %3 repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки тоже вернутся к исходным: работа %1 мин, перерыв %2 мин, повторов: %3.</translation>
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно этого хотите?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
     <name>TWorkTime</name>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора за работу!</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок Pacequill</translation>
     </message>
     <message>
         <source>&amp;Work now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;За работу</translation>
     </message>
     <message>
         <source>&amp;Longer Break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продлить перерыв</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>От&amp;мена</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
-        <translation type="unfinished"></translation>
+        <translation>сеансовая шина не отвечает; Pacequill работает без неё до следующего запуска (ни ярлык запуска, ни параметры командной строки не могут к нему обратиться)</translation>
     </message>
 </context>
 </TS>

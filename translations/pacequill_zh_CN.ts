@@ -5,52 +5,52 @@
     <name>ApplicationAdaptor</name>
     <message>
         <source>The actions take no parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>这些操作不接受参数</translation>
     </message>
     <message>
         <source>Pacequill opens no files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 不打开文件</translation>
     </message>
 </context>
 <context>
     <name>BusActions</name>
     <message>
         <source>Pacequill is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 仍在启动</translation>
     </message>
     <message>
         <source>Pacequill is ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 正在退出</translation>
     </message>
     <message>
         <source>No such action; the actions are: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有这个操作；可用的操作有：%1</translation>
     </message>
     <message>
         <source>%1 is not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”当前不可用</translation>
     </message>
     <message>
         <source>%1 is still open from an earlier request</source>
-        <translation type="unfinished"></translation>
+        <translation>先前的请求打开的“%1”仍未关闭</translation>
     </message>
 </context>
 <context>
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>没有会话总线</translation>
     </message>
 </context>
 <context>
     <name>BusService</name>
     <message>
         <source>%1 is taken on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>会话总线上的 %1 已被占用</translation>
     </message>
     <message>
         <source>the session bus did not give the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未能从会话总线获得名称 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,42 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+      pacequill 选项
+
+一个常驻通知区域的工作与休息计时器。每个用户在每个会话中只运行一个实例：
+再次启动会显示运行中实例的窗口，且本次启动时给出的数字不会被应用。
+
+数字范围为 1 到 9999，立即应用（缺少的数字或 0 视为 1）：
+  WORK-MINUTES    每个工作时段的分钟数
+  BREAK-MINUTES   每次休息的分钟数
+  REPEATS         一个周期中的工作时段数
+
+选项，每个都须单独出现在命令行中（以 -- 开头的参数总是被视为选项，
+绝不会被当作数字）：
+  --status        在一行中输出运行中实例的状态，内容与其托盘图标的工具提示
+                  相同
+  --show          显示运行中实例的窗口
+  --start-work    在运行中的实例里开始一个工作时段
+  --start-break   在运行中的实例里开始休息
+  --pause         暂停运行中实例的计时，或使其继续
+  --exit          结束运行中的实例（会先询问）
+  -h, --help      输出此帮助
+  --version       输出版本信息
+
+由会话管理器在登录时再次启动 Pacequill 时给出：
+  --sm-client-id ID   会话管理器为此实例指定的名称
+
+文件：
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      各项数字、窗口位置和累计工作时间
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      您自己的 break.wav、work.wav 和 done.wav，代替 Pacequill 自带的声音
+
+退出状态：0 完成；1 没有运行中的实例，或者该实例或会话总线没有应答；2 运行中
+的实例拒绝了该命令（当前不可用），或者命令行有误；3 设置正被另一个实例使用。
+运行中的实例在会话总线上的名称是 org.pacequill.Pacequill。
+</translation>
     </message>
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
@@ -103,72 +138,75 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+      pacequill 选项
+运行 &apos;pacequill --help&apos; 查看各个选项。
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 &apos;%1&apos; 需要一个值</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>an option stands alone on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>选项必须单独出现在命令行中</translation>
     </message>
     <message>
         <source>Pacequill is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 未在运行</translation>
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中的 Pacequill 没有应答</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取运行中的 Pacequill 的状态</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>会话总线没有应答</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值。</translation>
     </message>
 </context>
 <context>
     <name>EnteredNumbers</name>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 %2 到 %3 之间的数字。</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -176,93 +214,93 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Work and Break Timer</source>
         <extracomment>The desktop entry&apos;s generic name, under the program&apos;s name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工作与休息计时器</translation>
     </message>
     <message>
         <source>Count work down, take breaks, and keep a total of your work</source>
         <extracomment>The desktop entry&apos;s comment, a menu&apos;s tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>为工作倒计时、提醒休息，并累计您的工作时间</translation>
     </message>
     <message>
         <source>timer;pomodoro;break;work;</source>
         <extracomment>Words that find the program in a menu&apos;s search: separated by semicolons, ending with one. Keep the English words and add your language&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>timer;pomodoro;break;work;计时器;定时器;番茄钟;休息;工作;</translation>
     </message>
     <message>
         <source>Start Work</source>
         <extracomment>The launcher&apos;s actions, as the tray menu names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开始工作</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>开始休息</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Work-and-break timer that lives in the system tray</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>常驻系统托盘的工作与休息计时器</translation>
     </message>
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 逐秒为您的工作倒计时，结束时响起提示音，并弹出始终置顶的提示窗口。它还会为休息计时，把超出的工作时间记为奖励时间，支持暂停和继续，并在每次运行之间保留您的累计工作时间。</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口会将其隐藏到通知区域，那里的图标菜单提供所有命令。</translation>
     </message>
     <message>
         <source>timer</source>
         <extracomment>The software centre&apos;s search words, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计时器</translation>
     </message>
     <message>
         <source>pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>番茄钟</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>work</source>
-        <translation type="unfinished"></translation>
+        <translation>工作</translation>
     </message>
 </context>
 <context>
     <name>OneCopy</name>
     <message>
         <source>its window cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示其窗口：%1</translation>
     </message>
     <message>
         <source>it comes and goes</source>
-        <translation type="unfinished"></translation>
+        <translation>它时而出现时而消失</translation>
     </message>
     <message>
         <source>already running; its window is shown, and the arguments given here are not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>已在运行；已显示其窗口，此处给出的参数不会被应用</translation>
     </message>
     <message>
         <source>already running, but it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>已在运行，但没有应答</translation>
     </message>
     <message>
         <source>Pacequill is already running, but it does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 已在运行，但没有应答。</translation>
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation type="unfinished"></translation>
+        <translation>会话总线上的名称 %1 被一个没有应答的程序占用（%2），且没有其他 Pacequill 在使用设置；本实例将在没有该名称的情况下运行，因此启动器和命令选项都无法访问它</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A sentence in a box, from a reason that begins in lower case; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -270,72 +308,72 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for languages written from left to right, &quot;RTL&quot; for those written from right to left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RecordLock</name>
     <message>
         <source>%1; this one ends without touching it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；本实例将退出，不会改动设置文件</translation>
     </message>
     <message>
         <source>it is being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>正在被替换</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>是指向不存在目标的链接</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是普通文件</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2); a second copy is not noticed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定 %1（%2）；将无法察觉第二个实例</translation>
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个运行中的 Pacequill 正在使用设置文件 %1（它持有 %2）</translation>
     </message>
     <message>
         <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取锁 %1（%2）；没有这个锁，另一个实例可能会覆盖设置文件 %3</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置“%1”的数据。</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取“%1”的数据。</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”的数据类型无效。</translation>
     </message>
 </context>
 <context>
     <name>SessionManagerClient</name>
     <message>
         <source>the session manager&apos;s connection reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>与会话管理器的连接报告了错误</translation>
     </message>
     <message>
         <source>the session manager reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>会话管理器报告了错误</translation>
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处没有会话管理器：%2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
-        <translation type="unfinished"></translation>
+        <translation>与会话管理器的连接已断开</translation>
     </message>
 </context>
 <context>
@@ -343,139 +381,148 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>Ready</source>
         <extracomment>The status words share one line in large letters, about 20 characters wide at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>工作中</translation>
     </message>
     <message>
         <source>Taking a Break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息中</translation>
     </message>
     <message>
         <source>Break Time!</source>
-        <translation type="unfinished"></translation>
+        <translation>该休息了！</translation>
     </message>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>该工作了！</translation>
     </message>
     <message>
         <source>Working Longer</source>
-        <translation type="unfinished"></translation>
+        <translation>延长工作中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Click Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击“应用”</translation>
     </message>
     <message>
         <source>%1  Bonus</source>
         <extracomment>Bonus time: the extra work counted after &quot;Work a little longer&quot;; %1 is &quot;+00:01:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  奖励时间</translation>
     </message>
     <message>
         <source>%1 - Working - Pacequill</source>
         <extracomment>The window&apos;s title, also on the taskbar: %1 is the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 工作中 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 休息中 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Working - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 已暂停：工作中 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused:Taking a Break - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 已暂停：休息中 - Pacequill</translation>
     </message>
     <message>
         <source>%1 - Paused - Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 已暂停 - Pacequill</translation>
     </message>
     <message>
         <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
         <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工作时段 %1/%2 - 总工作时间：%3 - 累计工作时间：%4</translation>
     </message>
     <message>
         <source>%1 - %2 - Time Left: %3</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - 剩余时间：%3</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>The Pause button; &amp; marks the access key (Alt+letter), which must differ from those of Work, Take a Break, Apply and Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>继续(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停(&amp;P)</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecord</name>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件 %1。该文件已另存为 %2，Pacequill 将像首次运行时一样启动。</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件 %1。该文件已另存为 %2，设置将保存到一个新文件中。</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有一个 Pacequill 不接受的数字：
+• %2
+该文件已另存为 %3，将改用默认值。</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有一些 Pacequill 不接受的数字：
+• %2
+该文件已另存为 %3，将改用默认值。</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有一个 Pacequill 不接受的数字：
+• %2
+将改用默认值。</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有一些 Pacequill 不接受的数字：
+• %2
+将改用默认值。</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+• </translation>
     </message>
     <message>
         <source>the settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未保存：%1</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未保存：%1。</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
 </context>
 <context>
@@ -483,273 +530,278 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>DISCLAIMER: </source>
         <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>免责声明: </translation>
     </message>
     <message>
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  本程序按“原样”提供。没有人保证它能正常工作，
+  也没有人保证它运行时不会给您的电脑添麻烦。</translation>
     </message>
     <message>
         <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
   and cannot be carried over. Coffee, chairs and motivation not included.
   Do not pause while operating heavy machinery. Past productivity is no
   guarantee of future productivity. Your mileage may vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>  显示的分钟可能比看上去的要短。休息时间概不退款，也不能结转。
+  咖啡、椅子和干劲均需另购。操作重型机械时请勿暂停。
+  过往的生产力不代表未来的生产力。实际效果因人而异。</translation>
     </message>
     <message>
         <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>  如果这个计时器害您错过午饭、误了公交车，还让烤箱一直开着，
+  开到猫都离家出走，一切责任由您自行承担。
+  使用风险自负！</translation>
     </message>
     <message>
         <source>About Pacequill</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Pacequill</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 图标</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Pacequill 开发者。自由软件：GNU GPL 3 或更高版本。</translation>
     </message>
     <message>
         <source>Written at the request of a member of the Pacequill forum.</source>
-        <translation type="unfinished"></translation>
+        <translation>应 Pacequill 论坛一位成员的请求而编写。</translation>
     </message>
     <message>
         <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您喜欢本程序，请考虑向作者捐款。金额多少都不胜感激。</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>免责声明</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>TAllDone</name>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>恭喜！</translation>
     </message>
     <message>
         <source>All Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>全部完成！</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>感叹号</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>TBreakTime</name>
     <message>
         <source>Take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>休息一下吧。</translation>
     </message>
     <message>
         <source>Coffee mug</source>
-        <translation type="unfinished"></translation>
+        <translation>咖啡杯</translation>
     </message>
     <message>
         <source>&amp;Take a break now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即休息(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Work a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>再工作一会儿(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过休息(&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>the settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：%1</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Start Work</source>
-        <translation type="unfinished"></translation>
+        <translation>开始工作</translation>
     </message>
     <message>
         <source>Start Break</source>
-        <translation type="unfinished"></translation>
+        <translation>开始休息</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
         <extracomment>The main window&apos;s buttons; &amp; marks each one&apos;s access key (Alt+letter), which must differ from the others&apos;: Work, Take a Break, Pause or Resume, Apply, Reset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>应用(&amp;A)</translation>
     </message>
     <message>
         <source>Apply settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用设置。</translation>
     </message>
     <message>
         <source>&amp;Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工作(&amp;W)</translation>
     </message>
     <message>
         <source>Click here when you are ready to start working.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好开始工作时，请点击这里。</translation>
     </message>
     <message>
         <source>Take a &amp;Break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息(&amp;B)</translation>
     </message>
     <message>
         <source>Click here when you are ready to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好休息时，请点击这里。</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置(&amp;R)</translation>
     </message>
     <message>
         <source>Stop timers and reset everything to program defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止计时器，并将一切重置为程序默认值。</translation>
     </message>
     <message>
         <source>Work minutes</source>
         <extracomment>The name of the box of work minutes, as a screen reader reads it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工作分钟数</translation>
     </message>
     <message>
         <source>How long do you want to work?</source>
-        <translation type="unfinished"></translation>
+        <translation>您想工作多少分钟？</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>休息分钟数</translation>
     </message>
     <message>
         <source>How long do you want your breaks?</source>
-        <translation type="unfinished"></translation>
+        <translation>每次休息多少分钟？</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复次数</translation>
     </message>
     <message>
         <source>How many times do you want this to repeat?</source>
-        <translation type="unfinished"></translation>
+        <translation>您想重复多少次？</translation>
     </message>
     <message>
         <source>* Repeat</source>
         <extracomment>The captions above the three boxes read as one formula: &quot;(Work Minutes + Break Minutes) * Repeat&quot;; this is the part above the repeats box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>× 重复次数</translation>
     </message>
     <message>
         <source>Break Minutes)</source>
         <extracomment>The part of the formula above the box of break minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>休息分钟)</translation>
     </message>
     <message>
         <source>(Work Minutes +</source>
         <extracomment>The part of the formula above the box of work minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(工作分钟 +</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>显示窗口</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出吗？</translation>
     </message>
 </context>
 <context>
     <name>TResetWarning</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Warning sign</source>
-        <translation type="unfinished"></translation>
+        <translation>警告标志</translation>
     </message>
     <message>
         <source>You are about to stop all timers and lose all information about this work session.  </source>
-        <translation type="unfinished"></translation>
+        <translation>即将停止所有计时器，并丢失本次工作的所有信息。  </translation>
     </message>
     <message>
         <source>This will also reset your options back to %1 work minutes, %2 break minutes, and %3 repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>选项也将恢复为工作 %1 分钟、休息 %2 分钟、重复 %3 次。</translation>
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要这样做吗？</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>否(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>TWorkTime</name>
     <message>
         <source>Back to Work!</source>
-        <translation type="unfinished"></translation>
+        <translation>该工作了！</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacequill 图标</translation>
     </message>
     <message>
         <source>&amp;Work now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即工作(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Longer Break</source>
-        <translation type="unfinished"></translation>
+        <translation>延长休息(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
-        <translation type="unfinished"></translation>
+        <translation>会话总线没有应答；在重新启动之前，Pacequill 将在没有会话总线的情况下运行（启动器和命令选项都无法访问它）</translation>
     </message>
 </context>
 </TS>

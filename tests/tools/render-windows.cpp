@@ -3,7 +3,8 @@
 // saves a picture of each, frame included, into the folder given:
 //   render-windows FOLDER
 // With a language (LANGUAGE=de render-windows FOLDER de), the main window and the break prompt
-// in that language, as main-window-de.png and break-prompt-de.png.
+// in that language, as main-window-de.png and break-prompt-de.png; with "all" after it, every
+// window.
 // Run it on a private display (scripts/screenshots.sh); it keeps no settings.
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 
 #include "About.h"
 #include "Application.h"
@@ -50,8 +52,8 @@ bool SavePrompt(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: render-windows FOLDER [LANGUAGE]\n");
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: render-windows FOLDER [LANGUAGE [all]]\n");
     return 2;
   }
   QTemporaryDir settings;
@@ -61,7 +63,8 @@ int main(int argc, char* argv[]) {
   InstallTranslations();
   TakeTheDesignFontWhereTheDesktopNamesNone();
   const QDir folder(argv[1]);
-  const QString language = argc == 3 ? QStringLiteral("-") + argv[2] : QString();
+  const QString language = argc >= 3 ? QStringLiteral("-") + argv[2] : QString();
+  const bool all = argc == 2 || (argc == 4 && std::strcmp(argv[3], "all") == 0);
   auto file = [&folder, &language](const char* name) {
     return folder.filePath(QString::fromLatin1(name) + language + QStringLiteral(".png"));
   };
@@ -76,7 +79,7 @@ int main(int argc, char* argv[]) {
   Form1->TimerWork->SetEnabled(false);
   bool saved = Save(Form1, file("main-window"));
   saved = SavePrompt<TBreakTime>(file("break-prompt")) && saved;
-  if (language.isEmpty()) {
+  if (all) {
     saved = SavePrompt<TWorkTime>(file("back-to-work-prompt")) && saved;
     saved = SavePrompt<TAllDone>(file("all-done")) && saved;
     saved = SavePrompt<TResetWarning>(file("reset-warning")) && saved;
