@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libcanberra-dev         # the build
+  qt6-tools-dev qt6-l10n-tools         # the build: the catalogues of the program's languages
+  qt6-translations-l10n                # Qt's own texts in the user's language
   libsm-dev libxcb1-dev                # the session manager's protocol, the window's frame
   libcanberra-pulse                    # sound through PulseAudio or PipeWire
   sound-theme-freedesktop              # the bell when a sound file cannot be played
@@ -19,6 +21,8 @@ if [[ ${1:-} == --tests ]]; then
     clang-format                       # one style for the sources
     python3                            # ARCHITECTURE.md checked against the tree
     xvfb openbox trayer xdotool x11-utils  # end-to-end: display, window manager, tray
+    x11-xserver-utils                  # end-to-end: xrdb, the desktop's text size (Xft.dpi)
+    fonts-droid-fallback               # the Japanese and Chinese texts drawn and measured
     xfwm4                              # end-to-end: a second window manager, other focus rules
     pulseaudio pulseaudio-utils        # end-to-end: a sound server to record
     desktop-file-utils appstream groff-base  # the desktop entry, metadata and manual checks

@@ -6,6 +6,8 @@
                               states | the names that label it | its text, indented by depth
     atspi.py hear SECONDS     the new names that the program announces meanwhile: role | name
     atspi.py press NAME       does the action of the showing push button of this name
+    atspi.py extents NAME     where the showing object of this name stands on the screen:
+                              x y width height
 
 Run with Debian's Python, which has pyatspi (python3-pyatspi).
 """
@@ -64,9 +66,9 @@ def hear(seconds):
     pyatspi.Registry.start()
 
 
-def press(name):
+def showing(name, role=None):
     def find(obj):
-        if (obj.getRole() == pyatspi.ROLE_PUSH_BUTTON and obj.name == name
+        if ((role is None or obj.getRole() == role) and obj.name == name
                 and obj.getState().contains(pyatspi.STATE_SHOWING)):
             return obj
         for child in obj:
@@ -74,10 +76,22 @@ def press(name):
                 return found
         return None
 
-    button = find(program())
+    return find(program())
+
+
+def press(name):
+    button = showing(name, pyatspi.ROLE_PUSH_BUTTON)
     if button is None:
         sys.exit(f"no showing button '{name}'")
     button.queryAction().doAction(0)
+
+
+def extents(name):
+    found = showing(name)
+    if found is None:
+        sys.exit(f"nothing showing is named '{name}'")
+    box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(box.x, box.y, box.width, box.height)
 
 
 if __name__ == "__main__":
@@ -88,5 +102,7 @@ if __name__ == "__main__":
         hear(*arguments)
     elif command == "press":
         press(*arguments)
+    elif command == "extents":
+        extents(*arguments)
     else:
         sys.exit(__doc__)
