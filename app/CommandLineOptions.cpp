@@ -10,6 +10,7 @@
 
 #include "SessionTexts.h"
 #include "StandardError.h"
+#include "StatusFollower.h"
 #include "Translations.h"
 #include "bus/BusClient.h"
 #include "bus/BusProbe.h"
@@ -43,6 +44,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "an option, never a number):\n"
     "  --status        print the running copy's state on one line, as its tray icon's\n"
     "                  tooltip says it\n"
+    "  --follow        print that line again at each change, every second while it\n"
+    "                  counts, until ended; for a panel\n"
     "  --show          show the running copy's window\n"
     "  --start-work    start a work period in the running copy\n"
     "  --start-break   start a break in the running copy\n"
@@ -82,9 +85,13 @@ struct CommandOption {
 };
 
 constexpr CommandOption kCommandOptions[] = {
-    {"--status", nullptr},          {"--show", "show-window"},
-    {"--start-work", "start-work"}, {"--start-break", "start-break"},
-    {"--pause", "pause"},           {"--exit", "exit"},
+    {"--status", nullptr},
+    {"--follow", nullptr},
+    {"--show", "show-window"},
+    {"--start-work", "start-work"},
+    {"--start-break", "start-break"},
+    {"--pause", "pause"},
+    {"--exit", "exit"},
 };
 
 // Qt's own options, which Qt takes out of the command line itself; with one dash or two, and
@@ -325,6 +332,15 @@ std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
       return 1;
     }
     BusClient client(QDBusConnection::sessionBus());
+    if (argument == "--follow") {
+      if (!QDBusConnection::sessionBus().isConnected()) {
+        BusClient::Answer none;
+        none.kind = BusClient::Answer::Kind::NoCopy;
+        return Report(none);
+      }
+      const StatusFollower follower(QDBusConnection::sessionBus());
+      return QCoreApplication::exec();
+    }
     if (command.action == nullptr) {
       return PrintStatus(client);
     }

@@ -60,7 +60,7 @@ run $'--\e]0;x\a'
 [[ $(head -1 <<<"$ERR") == "pacequill: unknown option '--?]0;x?'" ]] || fail "a control sequence was printed: $ERR"
 [[ ! -e $XDG_CONFIG_HOME ]] || fail "a mistaken command line made $XDG_CONFIG_HOME"
 
-for option in --status --show --start-work --start-break --pause --exit; do
+for option in --status --follow --show --start-work --start-break --pause --exit; do
   run "$option"
   ((STATUS == 1)) || fail "$option with no running copy ended with $STATUS"
   [[ $ERR == "pacequill: Pacequill is not running" && -z $OUT ]] || fail "$option said '$OUT' '$ERR'"

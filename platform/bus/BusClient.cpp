@@ -69,6 +69,10 @@ BusClient::Answer BusClient::ActivateAction(const std::string& name) {
               {QString::fromStdString(name), QVariantList(), QVariantMap()});
 }
 
+BusClient::Answer BusClient::Watch() {
+  return Call(QString(StatusInterface), QStringLiteral("Watch"), {});
+}
+
 BusClient::Answer BusClient::ReadStatus() {
   return Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
               {QString(StatusInterface)});

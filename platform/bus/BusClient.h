@@ -29,6 +29,9 @@ class BusClient {
 
   Answer Activate();
   Answer ActivateAction(const std::string& name);
+  // Asks to be told of every change, the counts of each second included, for as long as this
+  // connection stays on the bus.
+  Answer Watch();
   Answer ReadStatus();
 
   // Qt 6.4's bus module warns "Trying to construct an instance of an invalid type" from its

@@ -25,13 +25,16 @@ constexpr uint kExists = 3;
 BusService::BusService(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)), actions_(new BusActions(this)) {
   new ApplicationAdaptor(this, *actions_, bus_);
-  status_ = new StatusAdaptor(this, [bus = bus_](const QVariantMap& changed) mutable {
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QString(ApplicationObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"));
-    signal << QString(StatusInterface) << changed << QStringList();
-    bus.send(signal);
-  });
+  status_ = new StatusAdaptor(
+      this,
+      [bus = bus_](const QVariantMap& changed) mutable {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QString(ApplicationObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"));
+        signal << QString(StatusInterface) << changed << QStringList();
+        bus.send(signal);
+      },
+      bus_);
 }
 
 BusService::Claim BusService::ClaimName() {

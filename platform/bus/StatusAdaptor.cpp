@@ -1,16 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/StatusAdaptor.h"
 
-StatusAdaptor::StatusAdaptor(QObject* object, Signal signal, int minimumGapMs)
+#include <QCoreApplication>
+
+StatusAdaptor::StatusAdaptor(QObject* object, Signal signal, QDBusConnection bus, int minimumGapMs)
     : QDBusAbstractAdaptor(object),
       signal_(std::move(signal)),
       minimumGapMs_(minimumGapMs),
-      gapEnd_(new QTimer(this)) {
+      gapEnd_(new QTimer(this)),
+      bus_(std::move(bus)),
+      watchers_(new QDBusServiceWatcher(this)) {
+  watchers_->setConnection(bus_);
+  watchers_->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
   // Properties are read by whoever asks; only changes are signalled.
   setAutoRelaySignals(false);
   gapEnd_->setSingleShot(true);
   gapEnd_->setTimerType(Qt::PreciseTimer);
   connect(gapEnd_, &QTimer::timeout, this, [this] { Tell(); });
+  connect(watchers_, &QDBusServiceWatcher::serviceUnregistered, this,
+          [this](const QString& gone) { watchers_->removeWatchedService(gone); });
+}
+
+int StatusAdaptor::Watchers() const {
+  return static_cast<int>(watchers_->watchedServices().size());
+}
+
+void StatusAdaptor::Watch(const QDBusMessage& message) {
+  const QString watcher = message.service();
+  if (watchers_->watchedServices().contains(watcher)) {
+    return;
+  }
+  if (Watchers() >= kMostWatchers) {
+    bus_.send(message.createErrorReply(
+        QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+        QCoreApplication::translate("StatusAdaptor", "Too many clients watch already")));
+    return;
+  }
+  watchers_->addWatchedService(watcher);
 }
 
 void StatusAdaptor::Start(const SessionStatus& status) {
@@ -42,6 +68,9 @@ void StatusAdaptor::Publish(const SessionStatus& status) {
 }
 
 void StatusAdaptor::Tell() {
+  if (Watchers() == 0 && !MoreThanACountChanged()) {
+    return;  // told with the next change that someone sees
+  }
   const QVariantMap changed = Differences(told_, current_);
   told_ = current_;
   if (changed.isEmpty()) {
@@ -49,6 +78,16 @@ void StatusAdaptor::Tell() {
   }
   signal_(changed);
   sinceSignal_.start();
+}
+
+bool StatusAdaptor::MoreThanACountChanged() const {
+  SessionStatus countsAsTold = current_;
+  countsAsTold.clock = told_.clock;
+  countsAsTold.workThisRun = told_.workThisRun;
+  countsAsTold.workToDate = told_.workToDate;
+  countsAsTold.workThisRunSeconds = told_.workThisRunSeconds;
+  countsAsTold.workToDateSeconds = told_.workToDateSeconds;
+  return countsAsTold != told_;
 }
 
 QVariantMap StatusAdaptor::Differences(const SessionStatus& before, const SessionStatus& now) {

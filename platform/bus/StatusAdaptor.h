@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -26,9 +29,12 @@ struct SessionStatus {
 // The session's state as read-only properties (org.pacequill.Pacequill1), so that a panel
 // shows it without asking again and again. The program publishes the state each time it
 // shows it; what changed is told at once by one PropertiesChanged, which carries only the
-// properties that changed: while a period is counted that is one a second, at each tick, and
-// while nothing runs nothing is sent. A flood of changes (commands given faster than the eye
-// follows) is told at most once per gap, the last state included.
+// properties that changed since the last one. The counts that change every second while a
+// period is counted (the clock and the totals of work) are told each second only while a
+// client watches (its connection called Watch and is still on the bus): nobody else sees
+// them. A change of the phase, the status word or the session is told to everyone, with the
+// counts as they stand; while nothing runs nothing is sent. A flood of changes (commands given
+// faster than the eye follows) is told at most once per gap, the last state included.
 class StatusAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.pacequill.Pacequill1")
@@ -49,7 +55,12 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
 
   // Two signals are at least `minimumGapMs` apart. It is a little under a second, so that a
   // tick that comes a fraction early is not held back, which would wake the program twice.
-  explicit StatusAdaptor(QObject* object, Signal signal, int minimumGapMs = 950);
+  // Watchers are followed on `bus`.
+  StatusAdaptor(QObject* object, Signal signal, QDBusConnection bus, int minimumGapMs = 950);
+
+  // At most this many connections watch at once; a further one is refused.
+  static constexpr int kMostWatchers = 64;
+  int Watchers() const;
 
   // The session as it stands when the program begins to serve: the properties read it, and
   // later changes are told against it.
@@ -73,8 +84,15 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   // The properties that differ between two states, with the later values.
   static QVariantMap Differences(const SessionStatus& before, const SessionStatus& now);
 
+ public slots:
+  // The caller's connection is told of every change, the clock's each second included, for as
+  // long as it stays on the bus.
+  void Watch(const QDBusMessage& message);
+
  private:
   void Tell();
+  // Whether what changed since the last signal is more than the counts of a second.
+  bool MoreThanACountChanged() const;
 
   Signal signal_;
   int minimumGapMs_;
@@ -83,4 +101,6 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   SessionStatus told_;
   QTimer* gapEnd_;
   QElapsedTimer sinceSignal_;
+  QDBusConnection bus_;
+  QDBusServiceWatcher* watchers_;
 };

@@ -226,7 +226,8 @@ TEST_F(RemoteControlTest, PanelsAreToldOfEachTickAndOfNothingWhileNothingRuns) {
   QObject object;
   std::vector<QVariantMap> told;
   auto* status = new StatusAdaptor(
-      &object, [&told](const QVariantMap& changed) { told.push_back(changed); }, 0);
+      &object, [&told](const QVariantMap& changed) { told.push_back(changed); },
+      QDBusConnection(QStringLiteral("no bus")), 0);
   status->Start(Form1->CurrentStatus());
   QObject::connect(Form1, &TForm1::StatusChanged, status, &StatusAdaptor::Publish);
   auto takeEvents = [] {
@@ -246,12 +247,22 @@ TEST_F(RemoteControlTest, PanelsAreToldOfEachTickAndOfNothingWhileNothingRuns) {
   EXPECT_EQ(told.back().value("Clock").toString(), "00:00:59");
   EXPECT_EQ(told.back().value("WorkThisRunSeconds").toInt(), 1);
   EXPECT_EQ(told.back().value("SessionNumber").toInt(), 1);
+  // With nobody watching, a tick that changes only the counts goes with the next change.
+  Tick(Form1->TimerWork);
+  takeEvents();
+  EXPECT_EQ(told.size(), 2u);
 
   Form1->btnPause->click();
   takeEvents();
   ASSERT_EQ(told.size(), 3u);
-  EXPECT_EQ(told.back(),
-            (QVariantMap{{"Status", "Paused"}, {"Phase", "paused-working"}, {"Running", false}}));
+  EXPECT_EQ(told.back(), (QVariantMap{{"Status", "Paused"},
+                                      {"Phase", "paused-working"},
+                                      {"Running", false},
+                                      {"Clock", "00:00:58"},
+                                      {"WorkThisRun", "00:00:02"},
+                                      {"WorkThisRunSeconds", 2},
+                                      {"WorkToDate", "0000:00:00:02"},
+                                      {"WorkToDateSeconds", 2}}));
   Form1->ShowState();
   takeEvents();
   EXPECT_EQ(told.size(), 3u) << "told while nothing changed";

@@ -73,7 +73,19 @@ expect_option --start-work 0
 wait_title "00:01:59 - Working - Pacequill" 3
 expect_status "Pacequill - Working - Time Left: 00:01:5[0-9]"
 
-step "while counting, at most one signal a second"
+step "while counting with nobody watching, the counts of each second are not signalled"
+sleep 1.5
+quiet=$(signals 4 | wc -l)
+((quiet == 0)) || fail "$quiet PropertiesChanged signals with nobody watching"
+
+step "a panel that follows is told each second, at most one signal a second"
+"$PACEQUILL" --follow >"$TEST_DESKTOP_DIR/follow.log" 2>&1 &
+helper_pids+=($!)
+deadline=$((SECONDS + 5))
+until grep -q "Working - Time Left" "$TEST_DESKTOP_DIR/follow.log"; do
+  ((SECONDS < deadline)) || fail "--follow printed: $(cat "$TEST_DESKTOP_DIR/follow.log")"
+  sleep 0.1
+done
 mapfile -t times < <(signals 6)
 echo "signals at: ${times[*]}"
 ((${#times[@]} >= 4 && ${#times[@]} <= 7)) || fail "${#times[@]} signals in 6 s of counting"
@@ -81,6 +93,8 @@ for ((i = 1; i < ${#times[@]}; i++)); do
   awk -v a="${times[i - 1]}" -v b="${times[i]}" 'BEGIN { exit !(b - a >= 0.9) }' ||
     fail "two signals $(awk -v a="${times[i - 1]}" -v b="${times[i]}" 'BEGIN { print b - a }') s apart"
 done
+followed=$(grep -c "^Pacequill - Working - Time Left: 00:01:[0-5][0-9]$" "$TEST_DESKTOP_DIR/follow.log")
+((followed >= 6)) || fail "--follow printed $followed lines of the count: $(cat "$TEST_DESKTOP_DIR/follow.log")"
 
 step "hostile clients: silent connections and calls with wrong arguments never stall the clock"
 "$TOOLS/bus-pest" silent 100 10 >"$TEST_DESKTOP_DIR/silent.log" 2>&1 &
@@ -164,6 +178,11 @@ wait_app_end 10
 total=$(saved_value TotalWork | tr -d '"')
 ((total >= 10)) || fail "TotalWork is $total"
 expect_option --status 1
+deadline=$((SECONDS + 5))
+until [[ $(tail -1 "$TEST_DESKTOP_DIR/follow.log") == "Pacequill is not running" ]]; do
+  ((SECONDS < deadline)) || fail "--follow did not tell that the program ended: $(tail -3 "$TEST_DESKTOP_DIR/follow.log")"
+  sleep 0.1
+done
 
 step "without a session bus the program runs, and the command options find no copy"
 DBUS_SESSION_BUS_ADDRESS=disabled: start_app 1 1 2

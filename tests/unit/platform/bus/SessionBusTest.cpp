@@ -333,6 +333,54 @@ TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
           {"Status", "Working"}, {"Clock", "00:09:59"}, {"Phase", "working"}, {"Running", true}}));
 }
 
+// The counts of each second go to the bus while a client watches, and stop once it has gone.
+TEST_F(SessionBusTest, TheCountsOfEachSecondAreToldWhileAWatcherStaysOnTheBus) {
+  BusService& running = Running();
+  SessionStatus status;
+  status.status = QStringLiteral("Working");
+  status.running = true;
+  running.Status().Start(status);
+  Panel panel;
+  ASSERT_TRUE(Connect().connect(ApplicationId, ApplicationObjectPath,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), &panel,
+                                SLOT(PropertiesChanged(QString, QVariantMap, QStringList))));
+  auto tick = [&](int second) {
+    status.clock = QStringLiteral("00:09:%1").arg(second);
+    status.workThisRunSeconds = 60 - second;
+    running.Status().Publish(status);
+    QElapsedTimer waiting;
+    waiting.start();
+    while (waiting.elapsed() < 1100) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  };
+
+  tick(59);
+  EXPECT_TRUE(panel.told.empty()) << "told while nobody watches";
+  const QString watcherName = QStringLiteral("watcher");
+  {
+    BusClient client(bus_->Connect(watcherName), 2000);
+    const BusClient::Answer watching = FromAnotherProcess([&] { return client.Watch(); });
+    ASSERT_EQ(watching.kind, Kind::Done) << watching.reason;
+  }
+  EXPECT_EQ(running.Status().Watchers(), 1);
+  tick(58);
+  tick(57);
+  ASSERT_EQ(panel.told.size(), 2u);
+  EXPECT_EQ(panel.told.front(), (QVariantMap{{"Clock", "00:09:58"}, {"WorkThisRunSeconds", 2}}));
+
+  PrivateBus::Disconnect(watcherName);
+  QElapsedTimer waiting;
+  waiting.start();
+  while (running.Status().Watchers() > 0 && waiting.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_EQ(running.Status().Watchers(), 0) << "a watcher that left is still counted";
+  tick(56);
+  EXPECT_EQ(panel.told.size(), 2u) << "told after the watcher left";
+}
+
 }  // namespace
 
 #include "SessionBusTest.moc"

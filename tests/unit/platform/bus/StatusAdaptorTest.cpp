@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status that panels read: what changed is told at once with only the properties that
-// changed, nothing is told and no timer runs while nothing changes, and a flood of changes is
-// told at most once per gap without losing the last state.
+// changed, nothing is told and no timer runs while nothing changes, a flood of changes is told
+// at most once per gap without losing the last state, and the counts of each second are told
+// with the next change that everyone sees when nobody watches. (Watchers are followed on the
+// bus: tests/unit/platform/bus/SessionBusTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ class StatusAdaptorTest : public ::testing::Test {
               told_.push_back(changed);
               toldAt_.push_back(clock_.elapsed());
             },
-            kGapMs)) {
+            QDBusConnection(QStringLiteral("no bus")), kGapMs)) {
     status_.status = QStringLiteral("Ready");
     status_.clock = QStringLiteral("00:00:00");
     status_.phase = QStringLiteral("ready");
@@ -88,6 +90,7 @@ TEST_F(StatusAdaptorTest, SignalsAreAtLeastTheGapApartAndTheLastChangeIsNeverLos
   // Changes far faster than the gap, as a flood of commands would make them.
   for (int second = 59; second >= 50; --second) {
     status_.clock = QStringLiteral("00:09:%1").arg(second);
+    status_.sessionNumber = second;  // more than the counts, which go to watchers only
     adaptor_->Publish(status_);
     Wait(40);
   }
@@ -100,6 +103,29 @@ TEST_F(StatusAdaptorTest, SignalsAreAtLeastTheGapApartAndTheLastChangeIsNeverLos
   EXPECT_EQ(told_.back().value("Clock").toString(), "00:09:50");
   EXPECT_EQ(adaptor_->Clock(), "00:09:50") << "a property reads an older state than was published";
   EXPECT_FALSE(TimerRunning()) << "a timer still runs once everything is told";
+}
+
+TEST_F(StatusAdaptorTest, WithNobodyWatchingTheCountsGoWithTheNextChangeThatEveryoneSees) {
+  status_.status = QStringLiteral("Working");
+  status_.running = true;
+  adaptor_->Publish(status_);
+  ASSERT_EQ(told_.size(), 1u);
+  for (int second = 59; second >= 55; --second) {
+    Wait(kGapMs + 10);
+    status_.clock = QStringLiteral("00:09:%1").arg(second);
+    status_.workThisRunSeconds = 60 - second;
+    adaptor_->Publish(status_);
+  }
+  EXPECT_EQ(told_.size(), 1u) << "the counts of each second were told to nobody";
+  EXPECT_EQ(adaptor_->Clock(), "00:09:55") << "a property reads what is shown";
+  status_.status = QStringLiteral("Paused");
+  status_.running = false;
+  adaptor_->Publish(status_);
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_.back(), (QVariantMap{{"Status", "Paused"},
+                                       {"Running", false},
+                                       {"Clock", "00:09:55"},
+                                       {"WorkThisRunSeconds", 5}}));
 }
 
 TEST_F(StatusAdaptorTest, AfterStopThePropertiesReadDefaultsAndNothingIsTold) {
