@@ -95,7 +95,7 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation>الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
+        <translation type="vanished">الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
            pacequill خيار
 
 مؤقت للعمل والاستراحة يقيم في منطقة الإشعارات. تعمل نسخة واحدة لكل مستخدم
@@ -173,6 +173,50 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>the session bus does not answer</source>
         <translation>ناقل الجلسة لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+       pacequill OPTION
+
+A work-and-break timer that lives in the notification area. One copy runs per user
+and session: starting it again shows the running copy&apos;s window, and the numbers
+given to that start are not applied.
+
+Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
+  WORK-MINUTES    minutes of each work period
+  BREAK-MINUTES   minutes of each break
+  REPEATS         work sessions in a cycle
+
+Options, each alone on the command line (an argument that begins with -- is always
+an option, never a number):
+  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
+                  tooltip says it
+  --follow        print that line again at each change, every second while it
+                  counts, until ended; for a panel
+  --show          show the running copy&apos;s window
+  --start-work    start a work period in the running copy
+  --start-break   start a break in the running copy
+  --pause         pause what the running copy counts, or resume it
+  --exit          end the running copy (it asks first)
+  -h, --help      print this help
+  --version       print the version
+
+Given by the session manager when it starts Pacequill again at login:
+  --sm-client-id ID   the session manager&apos;s name for this copy
+
+Files:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      the numbers, the window&apos;s place and the total of work to date
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
+running copy refused the command (not available now), or the command line is wrong;
+3 the settings are in use by another copy.
+The running copy is reached on the session bus as org.pacequill.Pacequill.
+</source>
+        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -510,6 +554,13 @@ Run &apos;pacequill --help&apos; for the options.
     <message>
         <source>The settings were not saved: %1</source>
         <translation>لم تُحفظ الإعدادات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAdaptor</name>
+    <message>
+        <source>Too many clients watch already</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

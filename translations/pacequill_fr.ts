@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pacequill opens no files</source>
-        <translation>Pacequill n'ouvre aucun fichier</translation>
+        <translation>Pacequill n&apos;ouvre aucun fichier</translation>
     </message>
 </context>
 <context>
@@ -24,22 +24,22 @@
     </message>
     <message>
         <source>No such action; the actions are: %1</source>
-        <translation>Action inconnue ; les actions possibles sont : %1</translation>
+        <translation>Action inconnue&#x202f;; les actions possibles sont&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not available now</source>
-        <translation>« %1 » n'est pas disponible pour le moment</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas disponible pour le moment</translation>
     </message>
     <message>
         <source>%1 is still open from an earlier request</source>
-        <translation>« %1 » est toujours en cours suite à une demande précédente</translation>
+        <translation>«&#xa0;%1&#xa0;» est toujours en cours suite à une demande précédente</translation>
     </message>
 </context>
 <context>
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation>il n'y a pas de bus de session</translation>
+        <translation>il n&apos;y a pas de bus de session</translation>
     </message>
 </context>
 <context>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>the session bus did not give the name %1: %2</source>
-        <translation>le bus de session n'a pas attribué le nom %1 : %2</translation>
+        <translation>le bus de session n&apos;a pas attribué le nom %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -95,12 +95,12 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation>Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
+        <translation type="vanished">Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
         pacequill OPTION
 
 Un minuteur de travail et de pause qui se loge dans la zone de notification.
 Une seule instance tourne par utilisateur et par session : relancer le
-programme affiche la fenêtre de l'instance en cours, et les nombres donnés à
+programme affiche la fenêtre de l&apos;instance en cours, et les nombres donnés à
 ce lancement ne sont pas appliqués.
 
 Nombres de 1 à 9999, appliqués aussitôt (un nombre absent, ou 0, vaut 1) :
@@ -110,13 +110,13 @@ Nombres de 1 à 9999, appliqués aussitôt (un nombre absent, ou 0, vaut 1) :
 
 Options, chacune seule sur la ligne de commande (un argument qui commence par
 -- est toujours une option, jamais un nombre) :
-  --status        affiche sur une ligne l'état de l'instance en cours, tel que
-                  l'indique l'infobulle de son icône de notification
-  --show          affiche la fenêtre de l'instance en cours
-  --start-work    démarre une période de travail dans l'instance en cours
-  --start-break   démarre une pause dans l'instance en cours
-  --pause         suspend ou reprend le décompte de l'instance en cours
-  --exit          ferme l'instance en cours (après confirmation)
+  --status        affiche sur une ligne l&apos;état de l&apos;instance en cours, tel que
+                  l&apos;indique l&apos;infobulle de son icône de notification
+  --show          affiche la fenêtre de l&apos;instance en cours
+  --start-work    démarre une période de travail dans l&apos;instance en cours
+  --start-break   démarre une pause dans l&apos;instance en cours
+  --pause         suspend ou reprend le décompte de l&apos;instance en cours
+  --exit          ferme l&apos;instance en cours (après confirmation)
   -h, --help      affiche cette aide
   --version       affiche la version
 
@@ -131,10 +131,10 @@ Fichiers :
       de Pacequill
 
 Code de sortie : 0 terminé ; 1 aucune instance ne tourne, ou elle ou le bus de
-session n'a pas répondu ; 2 l'instance en cours a refusé la commande (pas
+session n&apos;a pas répondu ; 2 l&apos;instance en cours a refusé la commande (pas
 disponible pour le moment), ou la ligne de commande est incorrecte ; 3 les
 paramètres sont utilisés par une autre instance.
-L'instance en cours est joignable sur le bus de session sous le nom
+L&apos;instance en cours est joignable sur le bus de session sous le nom
 org.pacequill.Pacequill.
 </translation>
     </message>
@@ -151,11 +151,11 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>l'option « %1 » nécessite une valeur</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option « %1 » inconnue</translation>
+        <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
         <source>an option stands alone on the command line</source>
@@ -163,33 +163,77 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>Pacequill is not running</source>
-        <translation>Pacequill n'est pas lancé</translation>
+        <translation>Pacequill n&apos;est pas lancé</translation>
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation>l'instance de Pacequill en cours ne répond pas</translation>
+        <translation>l&apos;instance de Pacequill en cours ne répond pas</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation>impossible de lire l'état de l'instance de Pacequill en cours</translation>
+        <translation>impossible de lire l&apos;état de l&apos;instance de Pacequill en cours</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
         <translation>le bus de session ne répond pas</translation>
+    </message>
+    <message>
+        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+       pacequill OPTION
+
+A work-and-break timer that lives in the notification area. One copy runs per user
+and session: starting it again shows the running copy&apos;s window, and the numbers
+given to that start are not applied.
+
+Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
+  WORK-MINUTES    minutes of each work period
+  BREAK-MINUTES   minutes of each break
+  REPEATS         work sessions in a cycle
+
+Options, each alone on the command line (an argument that begins with -- is always
+an option, never a number):
+  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
+                  tooltip says it
+  --follow        print that line again at each change, every second while it
+                  counts, until ended; for a panel
+  --show          show the running copy&apos;s window
+  --start-work    start a work period in the running copy
+  --start-break   start a break in the running copy
+  --pause         pause what the running copy counts, or resume it
+  --exit          end the running copy (it asks first)
+  -h, --help      print this help
+  --version       print the version
+
+Given by the session manager when it starts Pacequill again at login:
+  --sm-client-id ID   the session manager&apos;s name for this copy
+
+Files:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      the numbers, the window&apos;s place and the total of work to date
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
+running copy refused the command (not available now), or the command line is wrong;
+3 the settings are in use by another copy.
+The running copy is reached on the session bus as org.pacequill.Pacequill.
+</source>
+        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n'est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
     <name>EnteredNumbers</name>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation>« %1 » n'est pas un nombre compris entre %2 et %3</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre compris entre %2 et %3</translation>
     </message>
 </context>
 <context>
@@ -253,11 +297,11 @@ Lancez « pacequill --help » pour voir les options.
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation>Pacequill décompte votre travail seconde par seconde, en annonce la fin par un carillon et une fenêtre qui reste au premier plan, chronomètre vos pauses, comptabilise les dépassements en temps bonus, se suspend et reprend, et conserve d'un lancement à l'autre le total de votre travail à ce jour.</translation>
+        <translation>Pacequill décompte votre travail seconde par seconde, en annonce la fin par un carillon et une fenêtre qui reste au premier plan, chronomètre vos pauses, comptabilise les dépassements en temps bonus, se suspend et reprend, et conserve d&apos;un lancement à l&apos;autre le total de votre travail à ce jour.</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation>Fermer la fenêtre la masque dans la zone de notification, où le menu de l'icône propose toutes les commandes.</translation>
+        <translation>Fermer la fenêtre la masque dans la zone de notification, où le menu de l&apos;icône propose toutes les commandes.</translation>
     </message>
     <message>
         <source>timer</source>
@@ -281,7 +325,7 @@ Lancez « pacequill --help » pour voir les options.
     <name>OneCopy</name>
     <message>
         <source>its window cannot be shown: %1</source>
-        <translation>sa fenêtre ne peut pas être affichée : %1</translation>
+        <translation>sa fenêtre ne peut pas être affichée&#xa0;: %1</translation>
     </message>
     <message>
         <source>it comes and goes</source>
@@ -289,7 +333,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>already running; its window is shown, and the arguments given here are not applied</source>
-        <translation>déjà lancé ; sa fenêtre est affichée, et les arguments donnés ici ne sont pas appliqués</translation>
+        <translation>déjà lancé&#x202f;; sa fenêtre est affichée, et les arguments donnés ici ne sont pas appliqués</translation>
     </message>
     <message>
         <source>already running, but it does not answer</source>
@@ -301,7 +345,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation>le nom %1 sur le bus de session est détenu par un programme qui ne répond pas (%2), et aucune autre instance de Pacequill n'utilise les paramètres ; celle-ci tourne sans ce nom, si bien que le lanceur et les options de la ligne de commande ne peuvent pas la joindre</translation>
+        <translation>le nom %1 sur le bus de session est détenu par un programme qui ne répond pas (%2), et aucune autre instance de Pacequill n&apos;utilise les paramètres&#x202f;; celle-ci tourne sans ce nom, si bien que le lanceur et les options de la ligne de commande ne peuvent pas la joindre</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -321,7 +365,7 @@ Lancez « pacequill --help » pour voir les options.
     <name>RecordLock</name>
     <message>
         <source>%1; this one ends without touching it</source>
-        <translation>%1 ; cette instance s'arrête sans y toucher</translation>
+        <translation>%1&#x202f;; cette instance s&apos;arrête sans y toucher</translation>
     </message>
     <message>
         <source>it is being replaced</source>
@@ -329,15 +373,15 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation>c'est un lien qui ne mène nulle part</translation>
+        <translation>c&apos;est un lien qui ne mène nulle part</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2); a second copy is not noticed</source>
-        <translation>%1 ne peut pas être verrouillé (%2) ; une deuxième instance ne sera pas détectée</translation>
+        <translation>%1 ne peut pas être verrouillé (%2)&#x202f;; une deuxième instance ne sera pas détectée</translation>
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
@@ -352,15 +396,15 @@ Lancez « pacequill --help » pour voir les options.
     <name>Registry</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d'écrire les données de « %1 »</translation>
+        <translation>Impossible d&apos;écrire les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation>Impossible de lire les données de « %1 »</translation>
+        <translation>Impossible de lire les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -375,7 +419,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation>aucun gestionnaire de session à l'adresse %1 : %2</translation>
+        <translation>aucun gestionnaire de session à l&apos;adresse %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
@@ -399,11 +443,11 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>Break Time!</source>
-        <translation>C'est la pause !</translation>
+        <translation>C&apos;est la pause&#x202f;!</translation>
     </message>
     <message>
         <source>Back to Work!</source>
-        <translation>Au travail !</translation>
+        <translation>Au travail&#x202f;!</translation>
     </message>
     <message>
         <source>Working Longer</source>
@@ -450,12 +494,12 @@ Lancez « pacequill --help » pour voir les options.
     <message>
         <source>Work Session %1 of %2 - Total Work: %3 - Total Work to Date: %4</source>
         <extracomment>The status bar: %1 the work session, %2 the sessions of a cycle, %3 the work of this run (hours:minutes:seconds), %4 the work of all runs (days:hours:minutes:seconds).</extracomment>
-        <translation>Session de travail %1 sur %2 - Travail total : %3 - Total à ce jour : %4</translation>
+        <translation>Session de travail %1 sur %2 - Travail total&#xa0;: %3 - Total à ce jour&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 - %2 - Time Left: %3</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the program&apos;s name, %2 the status word, %3 the clock.</extracomment>
-        <translation>%1 - %2 - Temps restant : %3</translation>
+        <translation>%1 - %2 - Temps restant&#xa0;: %3</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
@@ -479,40 +523,47 @@ Lancez « pacequill --help » pour voir les options.
     <name>SettingsRecord</name>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and Pacequill starts as on its first run.</source>
-        <translation>Le fichier de paramètres %1 n'a pas pu être lu. Il a été conservé sous le nom %2, et Pacequill démarre comme au premier lancement.</translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être lu. Il a été conservé sous le nom %2, et Pacequill démarre comme au premier lancement.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. It has been kept as %2, and the settings are saved in a new one.</source>
-        <translation>Le fichier de paramètres %1 n'a pas pu être lu. Il a été conservé sous le nom %2, et les paramètres sont enregistrés dans un nouveau fichier.</translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être lu. Il a été conservé sous le nom %2, et les paramètres sont enregistrés dans un nouveau fichier.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). It has been kept as %3, and the default is used in its place.</source>
-        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n'accepte pas (%2). Il a été conservé sous le nom %3, et la valeur par défaut est utilisée à sa place.</translation>
+        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n&apos;accepte pas (%2). Il a été conservé sous le nom %3, et la valeur par défaut est utilisée à sa place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). It has been kept as %3, and the defaults are used in their place.</source>
-        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n'accepte pas (%2). Il a été conservé sous le nom %3, et les valeurs par défaut sont utilisées à leur place.</translation>
+        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n&apos;accepte pas (%2). Il a été conservé sous le nom %3, et les valeurs par défaut sont utilisées à leur place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds a number that Pacequill does not take (%2). The default is used in its place.</source>
-        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n'accepte pas (%2). La valeur par défaut est utilisée à sa place.</translation>
+        <translation>Le fichier de paramètres %1 contient un nombre que Pacequill n&apos;accepte pas (%2). La valeur par défaut est utilisée à sa place.</translation>
     </message>
     <message>
         <source>The settings file %1 holds numbers that Pacequill does not take (%2). The defaults are used in their place.</source>
-        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n'accepte pas (%2). Les valeurs par défaut sont utilisées à leur place.</translation>
+        <translation>Le fichier de paramètres %1 contient des nombres que Pacequill n&apos;accepte pas (%2). Les valeurs par défaut sont utilisées à leur place.</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the reasons why numbers of the settings file are not taken.</extracomment>
-        <translation> ; </translation>
+        <translation>&#x202f;; </translation>
     </message>
     <message>
         <source>the settings were not saved: %1</source>
-        <translation>les paramètres n'ont pas été enregistrés : %1</translation>
+        <translation>les paramètres n&apos;ont pas été enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation>Les paramètres n'ont pas été enregistrés : %1</translation>
+        <translation>Les paramètres n&apos;ont pas été enregistrés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAdaptor</name>
+    <message>
+        <source>Too many clients watch already</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -527,24 +578,24 @@ Lancez « pacequill --help » pour voir les options.
     <message>
         <source>DISCLAIMER: </source>
         <extracomment>The heading of the disclaimer, in capitals where the language has them.</extracomment>
-        <translation>CLAUSE DE NON-RESPONSABILITÉ : </translation>
+        <translation>CLAUSE DE NON-RESPONSABILITÉ&#xa0;: </translation>
     </message>
     <message>
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation>  Ce programme est fourni tel quel. Personne ne prétend qu'il fonctionne,
-  ni qu'il ne causera aucun souci à votre ordinateur pendant qu'il tourne.</translation>
+        <translation>  Ce programme est fourni tel quel. Personne ne prétend qu&apos;il fonctionne,
+  ni qu&apos;il ne causera aucun souci à votre ordinateur pendant qu&apos;il tourne.</translation>
     </message>
     <message>
         <source>  Minutes shown may be shorter than they appear. Breaks are not refundable
   and cannot be carried over. Coffee, chairs and motivation not included.
   Do not pause while operating heavy machinery. Past productivity is no
   guarantee of future productivity. Your mileage may vary.</source>
-        <translation>  Les minutes affichées peuvent être plus courtes qu'elles ne le
+        <translation>  Les minutes affichées peuvent être plus courtes qu&apos;elles ne le
   paraissent. Les pauses ne sont ni remboursables ni reportables. Café,
   chaises et motivation non fournis. Ne pas faire de pause aux commandes
-  d'engins lourds. La productivité passée ne préjuge pas de la
+  d&apos;engins lourds. La productivité passée ne préjuge pas de la
   productivité future. Résultats non contractuels.</translation>
     </message>
     <message>
@@ -552,8 +603,8 @@ Lancez « pacequill --help » pour voir les options.
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
         <translation>  Si le minuteur vous fait sauter le déjeuner, rater le bus et oublier le
-  four allumé jusqu'à ce que le chat déménage, vous en portez seul
-  l'entière responsabilité. À utiliser à vos risques et périls !</translation>
+  four allumé jusqu&apos;à ce que le chat déménage, vous en portez seul
+  l&apos;entière responsabilité. À utiliser à vos risques et périls&#x202f;!</translation>
     </message>
     <message>
         <source>About Pacequill</source>
@@ -569,11 +620,11 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>Copyright © 2026 the Pacequill developers. Free software: GNU GPL 3 or later.</source>
-        <translation>Copyright © 2026 les développeurs de Pacequill. Logiciel libre : GNU GPL 3 ou ultérieure.</translation>
+        <translation>Copyright © 2026 les développeurs de Pacequill. Logiciel libre&#xa0;: GNU GPL 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Written at the request of a member of the Pacequill forum.</source>
-        <translation>Écrit à la demande d'un membre du forum de Pacequill.</translation>
+        <translation>Écrit à la demande d&apos;un membre du forum de Pacequill.</translation>
     </message>
     <message>
         <source>If you like this program, please consider making a donation to its author. Any amount is appreciated.</source>
@@ -592,15 +643,15 @@ Lancez « pacequill --help » pour voir les options.
     <name>TAllDone</name>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>All Done!</source>
-        <translation>Terminé !</translation>
+        <translation>Terminé&#x202f;!</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation>Point d'exclamation</translation>
+        <translation>Point d&apos;exclamation</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -634,7 +685,7 @@ Lancez « pacequill --help » pour voir les options.
     <name>TForm1</name>
     <message>
         <source>the settings could not be saved: %1</source>
-        <translation>les paramètres n'ont pas pu être enregistrés : %1</translation>
+        <translation>les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
@@ -700,7 +751,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>How long do you want to work?</source>
-        <translation>Combien de temps voulez-vous travailler ?</translation>
+        <translation>Combien de temps voulez-vous travailler&#x202f;?</translation>
     </message>
     <message>
         <source>Break minutes</source>
@@ -708,7 +759,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>How long do you want your breaks?</source>
-        <translation>Combien de temps doivent durer vos pauses ?</translation>
+        <translation>Combien de temps doivent durer vos pauses&#x202f;?</translation>
     </message>
     <message>
         <source>Repeats</source>
@@ -716,7 +767,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>How many times do you want this to repeat?</source>
-        <translation>Combien de fois voulez-vous répéter ce cycle ?</translation>
+        <translation>Combien de fois voulez-vous répéter ce cycle&#x202f;?</translation>
     </message>
     <message>
         <source>* Repeat</source>
@@ -739,18 +790,18 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>TResetWarning</name>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#x202f;!</translation>
     </message>
     <message>
         <source>Warning sign</source>
-        <translation>Panneau d'avertissement</translation>
+        <translation>Panneau d&apos;avertissement</translation>
     </message>
     <message>
         <source>You are about to stop all timers and lose all information about this work session.  </source>
@@ -762,7 +813,7 @@ Lancez « pacequill --help » pour voir les options.
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
-        <translation>Voulez-vous vraiment continuer ?</translation>
+        <translation>Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -777,7 +828,7 @@ Lancez « pacequill --help » pour voir les options.
     <name>TWorkTime</name>
     <message>
         <source>Back to Work!</source>
-        <translation>Au travail !</translation>
+        <translation>Au travail&#x202f;!</translation>
     </message>
     <message>
         <source>Pacequill icon</source>
@@ -800,7 +851,7 @@ Lancez « pacequill --help » pour voir les options.
     <name>main</name>
     <message>
         <source>the session bus does not answer; Pacequill runs without it until it is started again (the launcher and the command options cannot reach it)</source>
-        <translation>le bus de session ne répond pas ; Pacequill fonctionne sans lui jusqu'à son prochain lancement (le lanceur et les options de la ligne de commande ne peuvent pas le joindre)</translation>
+        <translation>le bus de session ne répond pas&#x202f;; Pacequill fonctionne sans lui jusqu&apos;à son prochain lancement (le lanceur et les options de la ligne de commande ne peuvent pas le joindre)</translation>
     </message>
 </context>
 </TS>

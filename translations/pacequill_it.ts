@@ -39,7 +39,7 @@
     <name>BusClient</name>
     <message>
         <source>there is no session bus</source>
-        <translation>non c'è un bus di sessione</translation>
+        <translation>non c&apos;è un bus di sessione</translation>
     </message>
 </context>
 <context>
@@ -95,12 +95,12 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation>Uso: pacequill [MINUTI-LAVORO [MINUTI-PAUSA [RIPETIZIONI]]]
+        <translation type="vanished">Uso: pacequill [MINUTI-LAVORO [MINUTI-PAUSA [RIPETIZIONI]]]
      pacequill OPZIONE
 
-Un timer per lavoro e pause che risiede nell'area di notifica. Viene eseguita
+Un timer per lavoro e pause che risiede nell&apos;area di notifica. Viene eseguita
 una sola istanza per utente e per sessione: avviarlo di nuovo mostra la
-finestra dell'istanza in esecuzione, senza applicare i numeri dati a quel
+finestra dell&apos;istanza in esecuzione, senza applicare i numeri dati a quel
 nuovo avvio.
 
 Numeri da 1 a 9999, applicati subito (uno mancante, o 0, vale 1):
@@ -109,18 +109,18 @@ Numeri da 1 a 9999, applicati subito (uno mancante, o 0, vale 1):
   RIPETIZIONI     sessioni di lavoro in un ciclo
 
 Opzioni, ciascuna da sola sulla riga di comando (un argomento che inizia con --
-è sempre un'opzione, mai un numero):
-  --status        stampa su una riga lo stato dell'istanza in esecuzione, come
+è sempre un&apos;opzione, mai un numero):
+  --status        stampa su una riga lo stato dell&apos;istanza in esecuzione, come
                   lo riporta il suggerimento della sua icona di notifica
-  --show          mostra la finestra dell'istanza in esecuzione
-  --start-work    avvia un periodo di lavoro nell'istanza in esecuzione
-  --start-break   avvia una pausa nell'istanza in esecuzione
-  --pause         sospende o riprende il conteggio dell'istanza in esecuzione
-  --exit          chiude l'istanza in esecuzione (chiedendo prima conferma)
+  --show          mostra la finestra dell&apos;istanza in esecuzione
+  --start-work    avvia un periodo di lavoro nell&apos;istanza in esecuzione
+  --start-break   avvia una pausa nell&apos;istanza in esecuzione
+  --pause         sospende o riprende il conteggio dell&apos;istanza in esecuzione
+  --exit          chiude l&apos;istanza in esecuzione (chiedendo prima conferma)
   -h, --help      stampa questo aiuto
   --version       stampa la versione
 
-Aggiunta dal gestore di sessione quando riavvia Pacequill all'accesso:
+Aggiunta dal gestore di sessione quando riavvia Pacequill all&apos;accesso:
   --sm-client-id ID   il nome di questa istanza per il gestore di sessione
 
 File:
@@ -131,10 +131,10 @@ File:
       di Pacequill
 
 Stato di uscita: 0 completato; 1 nessuna istanza in esecuzione, oppure
-l'istanza o il bus di sessione non ha risposto; 2 l'istanza in esecuzione ha
+l&apos;istanza o il bus di sessione non ha risposto; 2 l&apos;istanza in esecuzione ha
 rifiutato il comando (non disponibile ora), oppure la riga di comando è
-errata; 3 le impostazioni sono in uso da parte di un'altra istanza.
-L'istanza in esecuzione è raggiungibile sul bus di sessione come
+errata; 3 le impostazioni sono in uso da parte di un&apos;altra istanza.
+L&apos;istanza in esecuzione è raggiungibile sul bus di sessione come
 org.pacequill.Pacequill.
 </translation>
     </message>
@@ -151,7 +151,7 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>l'opzione «%1» richiede un valore</translation>
+        <translation>l&apos;opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -159,7 +159,7 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>an option stands alone on the command line</source>
-        <translation>un'opzione deve stare da sola sulla riga di comando</translation>
+        <translation>un&apos;opzione deve stare da sola sulla riga di comando</translation>
     </message>
     <message>
         <source>Pacequill is not running</source>
@@ -167,15 +167,59 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>the running Pacequill does not answer</source>
-        <translation>l'istanza di Pacequill in esecuzione non risponde</translation>
+        <translation>l&apos;istanza di Pacequill in esecuzione non risponde</translation>
     </message>
     <message>
         <source>the running Pacequill&apos;s state cannot be read</source>
-        <translation>impossibile leggere lo stato dell'istanza di Pacequill in esecuzione</translation>
+        <translation>impossibile leggere lo stato dell&apos;istanza di Pacequill in esecuzione</translation>
     </message>
     <message>
         <source>the session bus does not answer</source>
         <translation>il bus di sessione non risponde</translation>
+    </message>
+    <message>
+        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+       pacequill OPTION
+
+A work-and-break timer that lives in the notification area. One copy runs per user
+and session: starting it again shows the running copy&apos;s window, and the numbers
+given to that start are not applied.
+
+Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
+  WORK-MINUTES    minutes of each work period
+  BREAK-MINUTES   minutes of each break
+  REPEATS         work sessions in a cycle
+
+Options, each alone on the command line (an argument that begins with -- is always
+an option, never a number):
+  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
+                  tooltip says it
+  --follow        print that line again at each change, every second while it
+                  counts, until ended; for a panel
+  --show          show the running copy&apos;s window
+  --start-work    start a work period in the running copy
+  --start-break   start a break in the running copy
+  --pause         pause what the running copy counts, or resume it
+  --exit          end the running copy (it asks first)
+  -h, --help      print this help
+  --version       print the version
+
+Given by the session manager when it starts Pacequill again at login:
+  --sm-client-id ID   the session manager&apos;s name for this copy
+
+Files:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      the numbers, the window&apos;s place and the total of work to date
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
+running copy refused the command (not available now), or the command line is wrong;
+3 the settings are in use by another copy.
+The running copy is reached on the session bus as org.pacequill.Pacequill.
+</source>
+        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -248,16 +292,16 @@ Esegui «pacequill --help» per le opzioni.
     <message>
         <source>Work-and-break timer that lives in the system tray</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation>Timer per lavoro e pause che risiede nell'area di notifica</translation>
+        <translation>Timer per lavoro e pause che risiede nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Pacequill counts your work down second by second, announces its end with a chime and a prompt that stays on top, counts your breaks, tracks overtime as bonus time, pauses and resumes, and keeps a total of your work to date between runs.</source>
         <extracomment>The software centre&apos;s description.</extracomment>
-        <translation>Pacequill fa il conto alla rovescia del tuo lavoro secondo per secondo, ne annuncia la fine con un rintocco e una finestra che resta in primo piano, cronometra le tue pause, registra gli straordinari come tempo bonus, si sospende e riprende, e conserva da un avvio all'altro il totale del lavoro svolto finora.</translation>
+        <translation>Pacequill fa il conto alla rovescia del tuo lavoro secondo per secondo, ne annuncia la fine con un rintocco e una finestra che resta in primo piano, cronometra le tue pause, registra gli straordinari come tempo bonus, si sospende e riprende, e conserva da un avvio all&apos;altro il totale del lavoro svolto finora.</translation>
     </message>
     <message>
         <source>Closing the window hides it in the notification area, where the icon&apos;s menu offers every command.</source>
-        <translation>Chiudendo la finestra, questa viene nascosta nell'area di notifica, dove il menu dell'icona offre tutti i comandi.</translation>
+        <translation>Chiudendo la finestra, questa viene nascosta nell&apos;area di notifica, dove il menu dell&apos;icona offre tutti i comandi.</translation>
     </message>
     <message>
         <source>timer</source>
@@ -301,7 +345,7 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>the name %1 on the session bus is held by a program that does not answer (%2), and no other Pacequill uses the settings; this one runs without the name, so the launcher and the command options cannot reach it</source>
-        <translation>il nome %1 sul bus di sessione è occupato da un programma che non risponde (%2), e nessun'altra istanza di Pacequill usa le impostazioni; questa funziona senza il nome, quindi il lanciatore e le opzioni della riga di comando non possono raggiungerla</translation>
+        <translation>il nome %1 sul bus di sessione è occupato da un programma che non risponde (%2), e nessun&apos;altra istanza di Pacequill usa le impostazioni; questa funziona senza il nome, quindi il lanciatore e le opzioni della riga di comando non possono raggiungerla</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -341,11 +385,11 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>another running Pacequill uses the settings file %1 (it holds %2)</source>
-        <translation>un'altra istanza di Pacequill in esecuzione usa il file delle impostazioni %1 (detiene %2)</translation>
+        <translation>un&apos;altra istanza di Pacequill in esecuzione usa il file delle impostazioni %1 (detiene %2)</translation>
     </message>
     <message>
         <source>the lock %1 cannot be taken (%2), and without it another copy could overwrite the settings file %3</source>
-        <translation>impossibile acquisire il blocco %1 (%2), e senza di esso un'altra istanza potrebbe sovrascrivere il file delle impostazioni %3</translation>
+        <translation>impossibile acquisire il blocco %1 (%2), e senza di esso un&apos;altra istanza potrebbe sovrascrivere il file delle impostazioni %3</translation>
     </message>
 </context>
 <context>
@@ -375,7 +419,7 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>no session manager at %1: %2</source>
-        <translation>nessun gestore di sessione all'indirizzo %1: %2</translation>
+        <translation>nessun gestore di sessione all&apos;indirizzo %1: %2</translation>
     </message>
     <message>
         <source>lost the connection to the session manager</source>
@@ -516,6 +560,13 @@ Esegui «pacequill --help» per le opzioni.
     </message>
 </context>
 <context>
+    <name>StatusAdaptor</name>
+    <message>
+        <source>Too many clients watch already</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Resize</source>
@@ -533,7 +584,7 @@ Esegui «pacequill --help» per le opzioni.
         <source>  This program is provided as is. Nobody claims that it works, or that it
   will not give your computer any trouble while it runs.</source>
         <extracomment>The disclaimer&apos;s lines begin with two blanks; break them where you like.</extracomment>
-        <translation>  Questo programma è fornito così com'è. Nessuno garantisce che funzioni,
+        <translation>  Questo programma è fornito così com&apos;è. Nessuno garantisce che funzioni,
   né che non dia problemi al tuo computer mentre è in esecuzione.</translation>
     </message>
     <message>
@@ -543,7 +594,7 @@ Esegui «pacequill --help» per le opzioni.
   guarantee of future productivity. Your mileage may vary.</source>
         <translation>  I minuti mostrati potrebbero essere più brevi di quanto sembri. Le pause
   non sono rimborsabili né cumulabili. Caffè, sedia e motivazione non
-  inclusi. Non fare pause durante l'uso di macchinari pesanti. La
+  inclusi. Non fare pause durante l&apos;uso di macchinari pesanti. La
   produttività passata non è indicativa di quella futura. I risultati
   possono variare.</translation>
     </message>
@@ -551,7 +602,7 @@ Esegui «pacequill --help» per le opzioni.
         <source>  Should the timer make you skip lunch, miss the bus and leave the oven on
   until the cat moves out, you alone take all responsibility for it.
   Use it at your own risk!</source>
-        <translation>  Se il timer dovesse farti saltare il pranzo, perdere l'autobus e lasciare
+        <translation>  Se il timer dovesse farti saltare il pranzo, perdere l&apos;autobus e lasciare
   il forno acceso finché il gatto non cambia casa, te ne assumi tu solo
   tutta la responsabilità. Usalo a tuo rischio e pericolo!</translation>
     </message>
@@ -623,7 +674,7 @@ Esegui «pacequill --help» per le opzioni.
     </message>
     <message>
         <source>&amp;Work a little longer</source>
-        <translation>&amp;Lavora ancora un po'</translation>
+        <translation>&amp;Lavora ancora un po&apos;</translation>
     </message>
     <message>
         <source>&amp;Skip break</source>

@@ -139,9 +139,26 @@ void TStatusBar::Panel::paintEvent(QPaintEvent* event) {
   if (text_.isEmpty()) {
     return;
   }
+  // Laid out only when shown, and once for each new text: a line that fits takes one shaping
+  // of its text, one that does not is condensed first.
+  const QRect place = TextPlace();
+  if (drawn_.text() != text_ || drawnInWidth_ != place.width() || drawnFont_ != font()) {
+    drawnFont_ = font();
+    drawnInWidth_ = place.width();
+    drawnWith_ = font();
+    drawn_ = QStaticText(text_);
+    drawn_.setTextFormat(Qt::PlainText);
+    drawn_.prepare(QTransform(), drawnWith_);
+    if (drawn_.size().width() > place.width()) {
+      drawnWith_ = TextFont();
+      drawn_.prepare(QTransform(), drawnWith_);
+    }
+  }
   QPainter painter(this);
-  painter.setFont(TextFont());
-  style()->drawItemText(&painter, TextPlace(),
-                        Qt::AlignLeading | Qt::AlignVCenter | Qt::TextExpandTabs, palette(),
-                        isEnabled(), text_, QPalette::WindowText);
+  painter.setFont(drawnWith_);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  const QSizeF size = drawn_.size();
+  const qreal left = isRightToLeft() ? place.right() + 1 - size.width() : place.left();
+  painter.drawStaticText(QPointF(left, place.top() + (place.height() - size.height()) / 2), drawn_);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QStaticText>
 #include <QStatusBar>
 #include <string>
 
@@ -51,6 +53,11 @@ class TStatusBar : public QStatusBar {
    private:
     QString text_;
     QString widest_;
+    // The text as last drawn, laid out once: a new line a second is shaped once a second.
+    QStaticText drawn_;
+    QFont drawnFont_;
+    QFont drawnWith_;
+    int drawnInWidth_ = -1;
   };
 
   int designHeight_;
