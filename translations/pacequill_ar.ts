@@ -58,86 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
-           pacequill خيار
-
-مؤقت للعمل والاستراحة يقيم في منطقة الإشعارات. تعمل نسخة واحدة لكل مستخدم
-وجلسة: تشغيله مرة أخرى يُظهر نافذة النسخة العاملة، ولا تُطبَّق الأعداد
-المعطاة في ذلك التشغيل.
-
-أعداد من 1 إلى 9999، تُطبَّق فورًا (العدد المحذوف، أو 0، يُعدّ 1):
-  دقائق-العمل       دقائق كل فترة عمل
-  دقائق-الاستراحة   دقائق كل استراحة
-  التكرارات         عدد جلسات العمل في الدورة
-
-الخيارات، كلٌّ منها وحده في سطر الأوامر (المعامل الذي يبدأ بـ -- خيار دائمًا،
-وليس عددًا أبدًا):
-  --status        طباعة حالة النسخة العاملة في سطر واحد، كما يعرضها تلميح
-                  أيقونتها في صينية النظام
-  --show          إظهار نافذة النسخة العاملة
-  --start-work    بدء فترة عمل في النسخة العاملة
-  --start-break   بدء استراحة في النسخة العاملة
-  --pause         إيقاف العدّ في النسخة العاملة مؤقتًا، أو استئنافه
-  --exit          إنهاء النسخة العاملة (تسأل أولًا)
-  -h, --help      طباعة هذه المساعدة
-  --version       طباعة رقم الإصدار
-
-يمرّره مدير الجلسات عندما يعيد تشغيل Pacequill عند الولوج:
-  --sm-client-id ID   اسم هذه النسخة لدى مدير الجلسات
-
-الملفات:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      الأعداد، وموضع النافذة، ومجموع العمل حتى اليوم
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      ملفاتك الخاصة break.wav وwork.wav وdone.wav، تُشغَّل بدلًا من أصوات
-      Pacequill
-
-حالة الخروج: 0 نجاح؛ 1 لا تعمل أي نسخة، أو لم تُجب هي أو ناقل الجلسة؛ 2 رفضت
-النسخة العاملة الأمر (غير متاح الآن)، أو سطر الأوامر خاطئ؛ 3 الإعدادات
-مستخدمة من نسخة أخرى.
-يمكن الوصول إلى النسخة العاملة على ناقل الجلسة باسم org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -216,7 +136,47 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: pacequill [دقائق-العمل [دقائق-الاستراحة [التكرارات]]]
+           pacequill خيار
+
+مؤقت للعمل والاستراحة يقيم في منطقة الإشعارات. تعمل نسخة واحدة لكل مستخدم
+وجلسة: تشغيله مرة أخرى يُظهر نافذة النسخة العاملة، ولا تُطبَّق الأعداد
+المعطاة في ذلك التشغيل.
+
+أعداد من 1 إلى 9999، تُطبَّق فورًا (العدد المحذوف، أو 0، يُعدّ 1):
+  دقائق-العمل       دقائق كل فترة عمل
+  دقائق-الاستراحة   دقائق كل استراحة
+  التكرارات         عدد جلسات العمل في الدورة
+
+الخيارات، كلٌّ منها وحده في سطر الأوامر (المعامل الذي يبدأ بـ -- خيار دائمًا،
+وليس عددًا أبدًا):
+  --status        طباعة حالة النسخة العاملة في سطر واحد، كما يعرضها تلميح
+                  أيقونتها في صينية النظام
+  --follow        إعادة طباعة ذلك السطر عند كل تغيير، وكل ثانية أثناء العدّ،
+                  إلى أن يُنهى الأمر؛ مُعَدّ للوحة سطح المكتب
+  --show          إظهار نافذة النسخة العاملة
+  --start-work    بدء فترة عمل في النسخة العاملة
+  --start-break   بدء استراحة في النسخة العاملة
+  --pause         إيقاف العدّ في النسخة العاملة مؤقتًا، أو استئنافه
+  --exit          إنهاء النسخة العاملة (تسأل أولًا)
+  -h, --help      طباعة هذه المساعدة
+  --version       طباعة رقم الإصدار
+
+يمرّره مدير الجلسات عندما يعيد تشغيل Pacequill عند الولوج:
+  --sm-client-id ID   اسم هذه النسخة لدى مدير الجلسات
+
+الملفات:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      الأعداد، وموضع النافذة، ومجموع العمل حتى اليوم
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      ملفاتك الخاصة break.wav وwork.wav وdone.wav، تُشغَّل بدلًا من أصوات
+      Pacequill
+
+حالة الخروج: 0 نجاح؛ 1 لا تعمل أي نسخة، أو لم تُجب هي أو ناقل الجلسة؛ 2 رفضت
+النسخة العاملة الأمر (غير متاح الآن)، أو سطر الأوامر خاطئ؛ 3 الإعدادات
+مستخدمة من نسخة أخرى.
+يمكن الوصول إلى النسخة العاملة على ناقل الجلسة باسم org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -560,7 +520,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد العملاء الذين يراقبون كبير جدًا بالفعل</translation>
     </message>
 </context>
 <context>

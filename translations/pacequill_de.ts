@@ -58,86 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Aufruf: pacequill [ARBEITSMINUTEN [PAUSENMINUTEN [RUNDEN]]]
-        pacequill OPTION
-
-Ein Arbeits- und Pausentimer, der im Benachrichtigungsfeld wohnt. Pro Benutzer
-und Sitzung läuft eine Instanz: Ein erneuter Start zeigt das Fenster der
-laufenden Instanz, und die dabei angegebenen Zahlen werden nicht angewendet.
-
-Zahlen von 1 bis 9999, sofort angewendet (eine fehlende oder 0 gilt als 1):
-  ARBEITSMINUTEN  Minuten jeder Arbeitsphase
-  PAUSENMINUTEN   Minuten jeder Pause
-  RUNDEN          Arbeitseinheiten pro Zyklus
-
-Optionen, jede allein auf der Befehlszeile (ein Argument, das mit -- beginnt,
-ist immer eine Option, nie eine Zahl):
-  --status        den Zustand der laufenden Instanz in einer Zeile ausgeben,
-                  so wie ihn die Kurzinfo ihres Tray-Symbols angibt
-  --show          das Fenster der laufenden Instanz anzeigen
-  --start-work    in der laufenden Instanz eine Arbeitsphase starten
-  --start-break   in der laufenden Instanz eine Pause starten
-  --pause         das Zählen der laufenden Instanz anhalten oder fortsetzen
-  --exit          die laufende Instanz beenden (sie fragt vorher nach)
-  -h, --help      diese Hilfe ausgeben
-  --version       die Version ausgeben
-
-Vom Sitzungsmanager übergeben, wenn er Pacequill beim Anmelden neu startet:
-  --sm-client-id ID   der Name des Sitzungsmanagers für diese Instanz
-
-Dateien:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      die Zahlen, die Fensterposition und die bisherige Gesamtarbeitszeit
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      eigene break.wav, work.wav und done.wav statt der Klänge von Pacequill
-
-Exit-Status: 0 erledigt; 1 keine Instanz läuft, oder sie oder der Sitzungsbus
-hat nicht geantwortet; 2 die laufende Instanz hat den Befehl abgelehnt (gerade
-nicht verfügbar), oder die Befehlszeile ist falsch; 3 die Einstellungen werden
-von einer anderen Instanz verwendet.
-Die laufende Instanz heißt auf dem Sitzungsbus org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -216,7 +136,47 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: pacequill [ARBEITSMINUTEN [PAUSENMINUTEN [RUNDEN]]]
+        pacequill OPTION
+
+Ein Arbeits- und Pausentimer, der im Benachrichtigungsfeld wohnt. Pro Benutzer
+und Sitzung läuft eine Instanz: Ein erneuter Start zeigt das Fenster der
+laufenden Instanz, und die dabei angegebenen Zahlen werden nicht angewendet.
+
+Zahlen von 1 bis 9999, sofort angewendet (eine fehlende oder 0 gilt als 1):
+  ARBEITSMINUTEN  Minuten jeder Arbeitsphase
+  PAUSENMINUTEN   Minuten jeder Pause
+  RUNDEN          Arbeitseinheiten pro Zyklus
+
+Optionen, jede allein auf der Befehlszeile (ein Argument, das mit -- beginnt,
+ist immer eine Option, nie eine Zahl):
+  --status        den Zustand der laufenden Instanz in einer Zeile ausgeben,
+                  so wie ihn die Kurzinfo ihres Tray-Symbols angibt
+  --follow        diese Zeile bei jeder Änderung erneut ausgeben, sekündlich
+                  während des Zählens, bis zum Abbruch; für eine Desktop-Leiste
+  --show          das Fenster der laufenden Instanz anzeigen
+  --start-work    in der laufenden Instanz eine Arbeitsphase starten
+  --start-break   in der laufenden Instanz eine Pause starten
+  --pause         das Zählen der laufenden Instanz anhalten oder fortsetzen
+  --exit          die laufende Instanz beenden (sie fragt vorher nach)
+  -h, --help      diese Hilfe ausgeben
+  --version       die Version ausgeben
+
+Vom Sitzungsmanager übergeben, wenn er Pacequill beim Anmelden neu startet:
+  --sm-client-id ID   der Name des Sitzungsmanagers für diese Instanz
+
+Dateien:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      die Zahlen, die Fensterposition und die bisherige Gesamtarbeitszeit
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      eigene break.wav, work.wav und done.wav statt der Klänge von Pacequill
+
+Exit-Status: 0 erledigt; 1 keine Instanz läuft, oder sie oder der Sitzungsbus
+hat nicht geantwortet; 2 die laufende Instanz hat den Befehl abgelehnt (gerade
+nicht verfügbar), oder die Befehlszeile ist falsch; 3 die Einstellungen werden
+von einer anderen Instanz verwendet.
+Die laufende Instanz heißt auf dem Sitzungsbus org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -560,7 +520,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Es beobachten bereits zu viele Clients</translation>
     </message>
 </context>
 <context>

@@ -58,85 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Uso:   pacequill [MIN-TRABAJO [MIN-DESCANSO [REPETICIONES]]]
-       pacequill OPCIÓN
-
-Temporizador de trabajo y descanso que reside en el área de notificación. Se
-ejecuta una instancia por usuario y sesión: al iniciarlo de nuevo se muestra la
-ventana de la instancia en ejecución y no se aplican los números de ese inicio.
-
-Números del 1 al 9999, aplicados al momento (si falta alguno, o es 0, vale 1):
-  MIN-TRABAJO     minutos de cada periodo de trabajo
-  MIN-DESCANSO    minutos de cada descanso
-  REPETICIONES    sesiones de trabajo de un ciclo
-
-Opciones, cada una sola en la línea de comandos (un argumento que empieza por
--- es siempre una opción, nunca un número):
-  --status        muestra en una línea el estado de la instancia en ejecución,
-                  tal como lo indica la descripción emergente de su icono
-  --show          muestra la ventana de la instancia en ejecución
-  --start-work    inicia un periodo de trabajo en la instancia en ejecución
-  --start-break   inicia un descanso en la instancia en ejecución
-  --pause         pausa o reanuda la cuenta de la instancia en ejecución
-  --exit          cierra la instancia en ejecución (antes pide confirmación)
-  -h, --help      muestra esta ayuda
-  --version       muestra la versión
-
-Opción que pasa el gestor de sesiones al reiniciar Pacequill al iniciar sesión:
-  --sm-client-id ID   el nombre que el gestor de sesiones da a esta instancia
-
-Archivos:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      los números, la posición de la ventana y el total de trabajo acumulado
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      sus propios break.wav, work.wav y done.wav, en lugar de los de Pacequill
-
-Estado de salida: 0 éxito; 1 no hay instancia, o ella o el bus de sesión no
-respondió; 2 la instancia en ejecución rechazó la orden (no disponible ahora),
-o la línea de comandos es incorrecta; 3 otra instancia usa la configuración.
-En el bus de sesión, la instancia en ejecución es org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -215,7 +136,46 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:   pacequill [MIN-TRABAJO [MIN-DESCANSO [REPETICIONES]]]
+       pacequill OPCIÓN
+
+Temporizador de trabajo y descanso que reside en el área de notificación. Se
+ejecuta una instancia por usuario y sesión: al iniciarlo de nuevo se muestra la
+ventana de la instancia en ejecución y no se aplican los números de ese inicio.
+
+Números del 1 al 9999, aplicados al momento (si falta alguno, o es 0, vale 1):
+  MIN-TRABAJO     minutos de cada periodo de trabajo
+  MIN-DESCANSO    minutos de cada descanso
+  REPETICIONES    sesiones de trabajo de un ciclo
+
+Opciones, cada una sola en la línea de comandos (un argumento que empieza por
+-- es siempre una opción, nunca un número):
+  --status        muestra en una línea el estado de la instancia en ejecución,
+                  tal como lo indica la descripción emergente de su icono
+  --follow        vuelve a mostrar esa línea en cada cambio, y cada segundo
+                  durante la cuenta, hasta que se interrumpa; para un panel
+  --show          muestra la ventana de la instancia en ejecución
+  --start-work    inicia un periodo de trabajo en la instancia en ejecución
+  --start-break   inicia un descanso en la instancia en ejecución
+  --pause         pausa o reanuda la cuenta de la instancia en ejecución
+  --exit          cierra la instancia en ejecución (antes pide confirmación)
+  -h, --help      muestra esta ayuda
+  --version       muestra la versión
+
+Opción que pasa el gestor de sesiones al reiniciar Pacequill al iniciar sesión:
+  --sm-client-id ID   el nombre que el gestor de sesiones da a esta instancia
+
+Archivos:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      los números, la posición de la ventana y el total de trabajo acumulado
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      sus propios break.wav, work.wav y done.wav, en lugar de los de Pacequill
+
+Estado de salida: 0 éxito; 1 no hay instancia, o ella o el bus de sesión no
+respondió; 2 la instancia en ejecución rechazó la orden (no disponible ahora),
+o la línea de comandos es incorrecta; 3 otra instancia usa la configuración.
+En el bus de sesión, la instancia en ejecución es org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -559,7 +519,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay demasiados clientes observando</translation>
     </message>
 </context>
 <context>

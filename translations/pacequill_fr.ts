@@ -58,89 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
-        pacequill OPTION
-
-Un minuteur de travail et de pause qui se loge dans la zone de notification.
-Une seule instance tourne par utilisateur et par session : relancer le
-programme affiche la fenêtre de l&apos;instance en cours, et les nombres donnés à
-ce lancement ne sont pas appliqués.
-
-Nombres de 1 à 9999, appliqués aussitôt (un nombre absent, ou 0, vaut 1) :
-  MIN-TRAVAIL     minutes de chaque période de travail
-  MIN-PAUSE       minutes de chaque pause
-  RÉPÉTITIONS     sessions de travail par cycle
-
-Options, chacune seule sur la ligne de commande (un argument qui commence par
--- est toujours une option, jamais un nombre) :
-  --status        affiche sur une ligne l&apos;état de l&apos;instance en cours, tel que
-                  l&apos;indique l&apos;infobulle de son icône de notification
-  --show          affiche la fenêtre de l&apos;instance en cours
-  --start-work    démarre une période de travail dans l&apos;instance en cours
-  --start-break   démarre une pause dans l&apos;instance en cours
-  --pause         suspend ou reprend le décompte de l&apos;instance en cours
-  --exit          ferme l&apos;instance en cours (après confirmation)
-  -h, --help      affiche cette aide
-  --version       affiche la version
-
-Fournie par le gestionnaire de session qui relance Pacequill à la connexion :
-  --sm-client-id ID   le nom de cette instance pour le gestionnaire de session
-
-Fichiers :
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      les nombres, la position de la fenêtre et le total de travail à ce jour
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      vos propres break.wav, work.wav et done.wav, joués à la place de ceux
-      de Pacequill
-
-Code de sortie : 0 terminé ; 1 aucune instance ne tourne, ou elle ou le bus de
-session n&apos;a pas répondu ; 2 l&apos;instance en cours a refusé la commande (pas
-disponible pour le moment), ou la ligne de commande est incorrecte ; 3 les
-paramètres sont utilisés par une autre instance.
-L&apos;instance en cours est joignable sur le bus de session sous le nom
-org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -219,7 +136,50 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : pacequill [MIN-TRAVAIL [MIN-PAUSE [RÉPÉTITIONS]]]
+        pacequill OPTION
+
+Un minuteur de travail et de pause qui se loge dans la zone de notification.
+Une seule instance tourne par utilisateur et par session : relancer le
+programme affiche la fenêtre de l&apos;instance en cours, et les nombres donnés à
+ce lancement ne sont pas appliqués.
+
+Nombres de 1 à 9999, appliqués aussitôt (un nombre absent, ou 0, vaut 1) :
+  MIN-TRAVAIL     minutes de chaque période de travail
+  MIN-PAUSE       minutes de chaque pause
+  RÉPÉTITIONS     sessions de travail par cycle
+
+Options, chacune seule sur la ligne de commande (un argument qui commence par
+-- est toujours une option, jamais un nombre) :
+  --status        affiche sur une ligne l&apos;état de l&apos;instance en cours, tel que
+                  l&apos;indique l&apos;infobulle de son icône de notification
+  --follow        réaffiche cette ligne à chaque changement, et chaque seconde
+                  pendant le décompte, jusqu&apos;à interruption ; pour un panneau
+  --show          affiche la fenêtre de l&apos;instance en cours
+  --start-work    démarre une période de travail dans l&apos;instance en cours
+  --start-break   démarre une pause dans l&apos;instance en cours
+  --pause         suspend ou reprend le décompte de l&apos;instance en cours
+  --exit          ferme l&apos;instance en cours (après confirmation)
+  -h, --help      affiche cette aide
+  --version       affiche la version
+
+Fournie par le gestionnaire de session qui relance Pacequill à la connexion :
+  --sm-client-id ID   le nom de cette instance pour le gestionnaire de session
+
+Fichiers :
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      les nombres, la position de la fenêtre et le total de travail à ce jour
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      vos propres break.wav, work.wav et done.wav, joués à la place de ceux
+      de Pacequill
+
+Code de sortie : 0 terminé ; 1 aucune instance ne tourne, ou elle ou le bus de
+session n&apos;a pas répondu ; 2 l&apos;instance en cours a refusé la commande (pas
+disponible pour le moment), ou la ligne de commande est incorrecte ; 3 les
+paramètres sont utilisés par une autre instance.
+L&apos;instance en cours est joignable sur le bus de session sous le nom
+org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -563,7 +523,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de clients observent déjà</translation>
     </message>
 </context>
 <context>

@@ -58,89 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Uso: pacequill [MINUTI-LAVORO [MINUTI-PAUSA [RIPETIZIONI]]]
-     pacequill OPZIONE
-
-Un timer per lavoro e pause che risiede nell&apos;area di notifica. Viene eseguita
-una sola istanza per utente e per sessione: avviarlo di nuovo mostra la
-finestra dell&apos;istanza in esecuzione, senza applicare i numeri dati a quel
-nuovo avvio.
-
-Numeri da 1 a 9999, applicati subito (uno mancante, o 0, vale 1):
-  MINUTI-LAVORO   minuti di ogni periodo di lavoro
-  MINUTI-PAUSA    minuti di ogni pausa
-  RIPETIZIONI     sessioni di lavoro in un ciclo
-
-Opzioni, ciascuna da sola sulla riga di comando (un argomento che inizia con --
-è sempre un&apos;opzione, mai un numero):
-  --status        stampa su una riga lo stato dell&apos;istanza in esecuzione, come
-                  lo riporta il suggerimento della sua icona di notifica
-  --show          mostra la finestra dell&apos;istanza in esecuzione
-  --start-work    avvia un periodo di lavoro nell&apos;istanza in esecuzione
-  --start-break   avvia una pausa nell&apos;istanza in esecuzione
-  --pause         sospende o riprende il conteggio dell&apos;istanza in esecuzione
-  --exit          chiude l&apos;istanza in esecuzione (chiedendo prima conferma)
-  -h, --help      stampa questo aiuto
-  --version       stampa la versione
-
-Aggiunta dal gestore di sessione quando riavvia Pacequill all&apos;accesso:
-  --sm-client-id ID   il nome di questa istanza per il gestore di sessione
-
-File:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      i numeri, la posizione della finestra e il totale di lavoro a oggi
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      i tuoi break.wav, work.wav e done.wav, riprodotti al posto di quelli
-      di Pacequill
-
-Stato di uscita: 0 completato; 1 nessuna istanza in esecuzione, oppure
-l&apos;istanza o il bus di sessione non ha risposto; 2 l&apos;istanza in esecuzione ha
-rifiutato il comando (non disponibile ora), oppure la riga di comando è
-errata; 3 le impostazioni sono in uso da parte di un&apos;altra istanza.
-L&apos;istanza in esecuzione è raggiungibile sul bus di sessione come
-org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -219,7 +136,50 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: pacequill [MINUTI-LAVORO [MINUTI-PAUSA [RIPETIZIONI]]]
+     pacequill OPZIONE
+
+Un timer per lavoro e pause che risiede nell&apos;area di notifica. Viene eseguita
+una sola istanza per utente e per sessione: avviarlo di nuovo mostra la
+finestra dell&apos;istanza in esecuzione, senza applicare i numeri dati a quel
+nuovo avvio.
+
+Numeri da 1 a 9999, applicati subito (uno mancante, o 0, vale 1):
+  MINUTI-LAVORO   minuti di ogni periodo di lavoro
+  MINUTI-PAUSA    minuti di ogni pausa
+  RIPETIZIONI     sessioni di lavoro in un ciclo
+
+Opzioni, ciascuna da sola sulla riga di comando (un argomento che inizia con --
+è sempre un&apos;opzione, mai un numero):
+  --status        stampa su una riga lo stato dell&apos;istanza in esecuzione, come
+                  lo riporta il suggerimento della sua icona di notifica
+  --follow        ristampa quella riga a ogni cambiamento, e ogni secondo
+                  durante il conteggio, fino all&apos;interruzione; per un pannello
+  --show          mostra la finestra dell&apos;istanza in esecuzione
+  --start-work    avvia un periodo di lavoro nell&apos;istanza in esecuzione
+  --start-break   avvia una pausa nell&apos;istanza in esecuzione
+  --pause         sospende o riprende il conteggio dell&apos;istanza in esecuzione
+  --exit          chiude l&apos;istanza in esecuzione (chiedendo prima conferma)
+  -h, --help      stampa questo aiuto
+  --version       stampa la versione
+
+Aggiunta dal gestore di sessione quando riavvia Pacequill all&apos;accesso:
+  --sm-client-id ID   il nome di questa istanza per il gestore di sessione
+
+File:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      i numeri, la posizione della finestra e il totale di lavoro a oggi
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      i tuoi break.wav, work.wav e done.wav, riprodotti al posto di quelli
+      di Pacequill
+
+Stato di uscita: 0 completato; 1 nessuna istanza in esecuzione, oppure
+l&apos;istanza o il bus di sessione non ha risposto; 2 l&apos;istanza in esecuzione ha
+rifiutato il comando (non disponibile ora), oppure la riga di comando è
+errata; 3 le impostazioni sono in uso da parte di un&apos;altra istanza.
+L&apos;istanza in esecuzione è raggiungibile sul bus di sessione come
+org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -563,7 +523,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi client stanno già osservando</translation>
     </message>
 </context>
 <context>

@@ -58,85 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">使用法: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-        pacequill オプション
-
-通知領域に常駐する作業・休憩タイマーです。ユーザーとセッションごとに 1 つだけ
-実行されます。もう一度起動すると実行中の Pacequill のウィンドウが表示され、
-その起動時に指定した数値は適用されません。
-
-数値は 1 から 9999 で、すぐに適用されます（省略した数値や 0 は 1 とします）:
-  WORK-MINUTES    1 回の作業時間（分）
-  BREAK-MINUTES   1 回の休憩時間（分）
-  REPEATS         1 サイクルの作業セッション数
-
-オプション（それぞれコマンドラインに単独で指定します。-- で始まる引数は常に
-オプションとして扱い、数値とは見なしません）:
-  --status        実行中の Pacequill の状態を、トレイアイコンのツールチップと
-                  同じ内容で 1 行に出力する
-  --show          実行中の Pacequill のウィンドウを表示する
-  --start-work    実行中の Pacequill で作業を開始する
-  --start-break   実行中の Pacequill で休憩を開始する
-  --pause         実行中の Pacequill のカウントを一時停止する、または再開する
-  --exit          実行中の Pacequill を終了する（先に確認します）
-  -h, --help      このヘルプを出力する
-  --version       バージョンを出力する
-
-ログイン時にセッションマネージャーが Pacequill を再起動する際に指定するもの:
-  --sm-client-id ID   セッションマネージャーがこの Pacequill に付けた名前
-
-ファイル:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      数値、ウィンドウの位置、これまでの累計作業時間
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      独自の break.wav、work.wav、done.wav（Pacequill の音の代わりに再生）
-
-終了ステータス: 0 成功。1 Pacequill が実行されていないか、Pacequill または
-セッションバスが応答しない。2 実行中の Pacequill がコマンドを拒否した（現在は
-使用できない）か、コマンドラインが不正。3 設定が別の Pacequill で使用中。
-実行中の Pacequill のセッションバス上の名前は org.pacequill.Pacequill です。
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -215,7 +136,46 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用法: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+        pacequill オプション
+
+通知領域に常駐する作業・休憩タイマーです。ユーザーとセッションごとに 1 つだけ
+実行されます。もう一度起動すると実行中の Pacequill のウィンドウが表示され、
+その起動時に指定した数値は適用されません。
+
+数値は 1 から 9999 で、すぐに適用されます（省略した数値や 0 は 1 とします）:
+  WORK-MINUTES    1 回の作業時間（分）
+  BREAK-MINUTES   1 回の休憩時間（分）
+  REPEATS         1 サイクルの作業セッション数
+
+オプション（それぞれコマンドラインに単独で指定します。-- で始まる引数は常に
+オプションとして扱い、数値とは見なしません）:
+  --status        実行中の Pacequill の状態を、トレイアイコンのツールチップと
+                  同じ内容で 1 行に出力する
+  --follow        その行を、変化するたびに、またカウント中は毎秒、出力し直す
+                  （終了させるまで続けます）。デスクトップのパネル向け
+  --show          実行中の Pacequill のウィンドウを表示する
+  --start-work    実行中の Pacequill で作業を開始する
+  --start-break   実行中の Pacequill で休憩を開始する
+  --pause         実行中の Pacequill のカウントを一時停止する、または再開する
+  --exit          実行中の Pacequill を終了する（先に確認します）
+  -h, --help      このヘルプを出力する
+  --version       バージョンを出力する
+
+ログイン時にセッションマネージャーが Pacequill を再起動する際に指定するもの:
+  --sm-client-id ID   セッションマネージャーがこの Pacequill に付けた名前
+
+ファイル:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      数値、ウィンドウの位置、これまでの累計作業時間
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      独自の break.wav、work.wav、done.wav（Pacequill の音の代わりに再生）
+
+終了ステータス: 0 成功。1 Pacequill が実行されていないか、Pacequill または
+セッションバスが応答しない。2 実行中の Pacequill がコマンドを拒否した（現在は
+使用できない）か、コマンドラインが不正。3 設定が別の Pacequill で使用中。
+実行中の Pacequill のセッションバス上の名前は org.pacequill.Pacequill です。
+</translation>
     </message>
 </context>
 <context>
@@ -568,7 +528,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>監視しているクライアントが既に多すぎます</translation>
     </message>
 </context>
 <context>

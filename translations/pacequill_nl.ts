@@ -58,86 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Gebruik: pacequill [WERKMINUTEN [PAUZEMINUTEN [HERHALINGEN]]]
-         pacequill OPTIE
-
-Een werk-en-pauzetimer die in het systeemvak woont. Er draait één exemplaar per
-gebruiker en sessie: opnieuw starten toont het venster van het draaiende
-exemplaar, en de getallen die daarbij zijn opgegeven, worden niet toegepast.
-
-Getallen van 1 tot 9999, meteen toegepast (een ontbrekend getal of 0 wordt 1):
-  WERKMINUTEN     minuten van elke werkperiode
-  PAUZEMINUTEN    minuten van elke pauze
-  HERHALINGEN     werksessies per cyclus
-
-Opties, elk alleen op de opdrachtregel (een argument dat met -- begint, is
-altijd een optie, nooit een getal):
-  --status        de toestand van het draaiende exemplaar op één regel tonen,
-                  zoals de tooltip van zijn systeemvakpictogram die weergeeft
-  --show          het venster van het draaiende exemplaar tonen
-  --start-work    een werkperiode starten in het draaiende exemplaar
-  --start-break   een pauze starten in het draaiende exemplaar
-  --pause         wat het draaiende exemplaar telt onderbreken of hervatten
-  --exit          het draaiende exemplaar afsluiten (na bevestiging)
-  -h, --help      deze hulptekst tonen
-  --version       de versie tonen
-
-Meegegeven door de sessiebeheerder als die Pacequill bij aanmelding herstart:
-  --sm-client-id ID   de naam die de sessiebeheerder dit exemplaar geeft
-
-Bestanden:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      de getallen, de plaats van het venster en het totale werk tot nu toe
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      eigen break.wav, work.wav en done.wav, in plaats van die van Pacequill
-
-Afsluitwaarde: 0 gelukt; 1 er draait geen exemplaar, of het exemplaar of de
-sessiebus reageerde niet; 2 het draaiende exemplaar weigerde de opdracht (nu
-niet beschikbaar), of de opdrachtregel is onjuist; 3 de instellingen worden
-door een ander exemplaar gebruikt.
-Op de sessiebus heet het draaiende exemplaar org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -216,7 +136,47 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: pacequill [WERKMINUTEN [PAUZEMINUTEN [HERHALINGEN]]]
+         pacequill OPTIE
+
+Een werk-en-pauzetimer die in het systeemvak woont. Er draait één exemplaar per
+gebruiker en sessie: opnieuw starten toont het venster van het draaiende
+exemplaar, en de getallen die daarbij zijn opgegeven, worden niet toegepast.
+
+Getallen van 1 tot 9999, meteen toegepast (een ontbrekend getal of 0 wordt 1):
+  WERKMINUTEN     minuten van elke werkperiode
+  PAUZEMINUTEN    minuten van elke pauze
+  HERHALINGEN     werksessies per cyclus
+
+Opties, elk alleen op de opdrachtregel (een argument dat met -- begint, is
+altijd een optie, nooit een getal):
+  --status        de toestand van het draaiende exemplaar op één regel tonen,
+                  zoals de tooltip van zijn systeemvakpictogram die weergeeft
+  --follow        die regel bij elke wijziging opnieuw tonen, elke seconde
+                  zolang het telt, tot het wordt afgebroken; voor een paneel
+  --show          het venster van het draaiende exemplaar tonen
+  --start-work    een werkperiode starten in het draaiende exemplaar
+  --start-break   een pauze starten in het draaiende exemplaar
+  --pause         wat het draaiende exemplaar telt onderbreken of hervatten
+  --exit          het draaiende exemplaar afsluiten (na bevestiging)
+  -h, --help      deze hulptekst tonen
+  --version       de versie tonen
+
+Meegegeven door de sessiebeheerder als die Pacequill bij aanmelding herstart:
+  --sm-client-id ID   de naam die de sessiebeheerder dit exemplaar geeft
+
+Bestanden:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      de getallen, de plaats van het venster en het totale werk tot nu toe
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      eigen break.wav, work.wav en done.wav, in plaats van die van Pacequill
+
+Afsluitwaarde: 0 gelukt; 1 er draait geen exemplaar, of het exemplaar of de
+sessiebus reageerde niet; 2 het draaiende exemplaar weigerde de opdracht (nu
+niet beschikbaar), of de opdrachtregel is onjuist; 3 de instellingen worden
+door een ander exemplaar gebruikt.
+Op de sessiebus heet het draaiende exemplaar org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -560,7 +520,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel clients volgen al</translation>
     </message>
 </context>
 <context>

@@ -58,85 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Składnia: pacequill [MINUTY-PRACY [MINUTY-PRZERWY [POWTÓRZENIA]]]
-          pacequill OPCJA
-
-Minutnik pracy i przerw, który działa w obszarze powiadamiania. Dla każdego
-użytkownika i sesji działa jedna instancja: ponowne uruchomienie pokazuje okno
-działającej instancji, a liczby podane przy tym uruchomieniu nie są stosowane.
-
-Liczby od 1 do 9999, stosowane od razu (brakująca liczba lub 0 oznacza 1):
-  MINUTY-PRACY    minuty każdego okresu pracy
-  MINUTY-PRZERWY  minuty każdej przerwy
-  POWTÓRZENIA     liczba sesji pracy w cyklu
-
-Opcje, każda sama w wierszu poleceń (argument zaczynający się od -- jest zawsze
-opcją, nigdy liczbą):
-  --status        wypisuje w jednym wierszu stan działającej instancji, tak jak
-                  podaje go podpowiedź jej ikony w zasobniku
-  --show          pokazuje okno działającej instancji
-  --start-work    rozpoczyna okres pracy w działającej instancji
-  --start-break   rozpoczyna przerwę w działającej instancji
-  --pause         wstrzymuje lub wznawia odliczanie w działającej instancji
-  --exit          kończy działającą instancję (najpierw pyta)
-  -h, --help      wypisuje tę pomoc
-  --version       wypisuje wersję
-
-Podawana przez menedżera sesji przy ponownym uruchomieniu po zalogowaniu:
-  --sm-client-id ID   nazwa tej instancji u menedżera sesji
-
-Pliki:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      liczby, położenie okna i łączny czas pracy od początku
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      własne break.wav, work.wav i done.wav, odtwarzane zamiast wbudowanych
-
-Kod wyjścia: 0 wykonano; 1 żadna instancja nie działa albo ona lub magistrala
-sesji nie odpowiada; 2 działająca instancja odrzuciła polecenie (jest ono teraz
-niedostępne) lub wiersz poleceń jest błędny; 3 ustawień używa inna instancja.
-Działająca instancja ma na magistrali sesji nazwę org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -215,7 +136,46 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Składnia: pacequill [MINUTY-PRACY [MINUTY-PRZERWY [POWTÓRZENIA]]]
+          pacequill OPCJA
+
+Minutnik pracy i przerw, który działa w obszarze powiadamiania. Dla każdego
+użytkownika i sesji działa jedna instancja: ponowne uruchomienie pokazuje okno
+działającej instancji, a liczby podane przy tym uruchomieniu nie są stosowane.
+
+Liczby od 1 do 9999, stosowane od razu (brakująca liczba lub 0 oznacza 1):
+  MINUTY-PRACY    minuty każdego okresu pracy
+  MINUTY-PRZERWY  minuty każdej przerwy
+  POWTÓRZENIA     liczba sesji pracy w cyklu
+
+Opcje, każda sama w wierszu poleceń (argument zaczynający się od -- jest zawsze
+opcją, nigdy liczbą):
+  --status        wypisuje w jednym wierszu stan działającej instancji, tak jak
+                  podaje go podpowiedź jej ikony w zasobniku
+  --follow        wypisuje ten wiersz ponownie przy każdej zmianie, co sekundę
+                  podczas odliczania, aż do przerwania; dla panelu pulpitu
+  --show          pokazuje okno działającej instancji
+  --start-work    rozpoczyna okres pracy w działającej instancji
+  --start-break   rozpoczyna przerwę w działającej instancji
+  --pause         wstrzymuje lub wznawia odliczanie w działającej instancji
+  --exit          kończy działającą instancję (najpierw pyta)
+  -h, --help      wypisuje tę pomoc
+  --version       wypisuje wersję
+
+Podawana przez menedżera sesji przy ponownym uruchomieniu po zalogowaniu:
+  --sm-client-id ID   nazwa tej instancji u menedżera sesji
+
+Pliki:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      liczby, położenie okna i łączny czas pracy od początku
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      własne break.wav, work.wav i done.wav, odtwarzane zamiast wbudowanych
+
+Kod wyjścia: 0 wykonano; 1 żadna instancja nie działa albo ona lub magistrala
+sesji nie odpowiada; 2 działająca instancja odrzuciła polecenie (jest ono teraz
+niedostępne) lub wiersz poleceń jest błędny; 3 ustawień używa inna instancja.
+Działająca instancja ma na magistrali sesji nazwę org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -559,7 +519,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wielu klientów już obserwuje</translation>
     </message>
 </context>
 <context>

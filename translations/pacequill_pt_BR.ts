@@ -58,85 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Uso:   pacequill [MIN-TRABALHO [MIN-DESCANSO [REPETIÇÕES]]]
-       pacequill OPÇÃO
-
-Temporizador de trabalho e descanso que fica na área de notificação. Roda uma
-instância por usuário e sessão: iniciá-lo de novo mostra a janela da instância
-em execução, e os números passados nesse início não são aplicados.
-
-Números de 1 a 9999, aplicados na hora (um número ausente, ou 0, vale 1):
-  MIN-TRABALHO    minutos de cada período de trabalho
-  MIN-DESCANSO    minutos de cada descanso
-  REPETIÇÕES      sessões de trabalho em um ciclo
-
-Opções, cada uma sozinha na linha de comando (um argumento que começa com -- é
-sempre uma opção, nunca um número):
-  --status        mostra em uma linha o estado da instância em execução, como
-                  diz a dica do seu ícone na bandeja
-  --show          mostra a janela da instância em execução
-  --start-work    inicia um período de trabalho na instância em execução
-  --start-break   inicia um descanso na instância em execução
-  --pause         pausa ou continua a contagem da instância em execução
-  --exit          encerra a instância em execução (ela pergunta antes)
-  -h, --help      mostra esta ajuda
-  --version       mostra a versão
-
-Opção passada pelo gerenciador de sessão ao reiniciar o Pacequill no login:
-  --sm-client-id ID   o nome que o gerenciador de sessão dá a esta instância
-
-Arquivos:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      os números, a posição da janela e o total de trabalho acumulado
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      seus próprios break.wav, work.wav e done.wav, no lugar dos do Pacequill
-
-Status de saída: 0 sucesso; 1 nenhuma instância, ou ela ou o barramento de
-sessão não respondeu; 2 a instância recusou o comando (indisponível agora), ou
-a linha de comando está errada; 3 outra instância usa as configurações.
-No barramento de sessão, a instância em execução é org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -215,7 +136,46 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:   pacequill [MIN-TRABALHO [MIN-DESCANSO [REPETIÇÕES]]]
+       pacequill OPÇÃO
+
+Temporizador de trabalho e descanso que fica na área de notificação. Roda uma
+instância por usuário e sessão: iniciá-lo de novo mostra a janela da instância
+em execução, e os números passados nesse início não são aplicados.
+
+Números de 1 a 9999, aplicados na hora (um número ausente, ou 0, vale 1):
+  MIN-TRABALHO    minutos de cada período de trabalho
+  MIN-DESCANSO    minutos de cada descanso
+  REPETIÇÕES      sessões de trabalho em um ciclo
+
+Opções, cada uma sozinha na linha de comando (um argumento que começa com -- é
+sempre uma opção, nunca um número):
+  --status        mostra em uma linha o estado da instância em execução, como
+                  diz a dica do seu ícone na bandeja
+  --follow        mostra essa linha de novo a cada mudança, e a cada segundo
+                  durante a contagem, até ser interrompido; para um painel
+  --show          mostra a janela da instância em execução
+  --start-work    inicia um período de trabalho na instância em execução
+  --start-break   inicia um descanso na instância em execução
+  --pause         pausa ou continua a contagem da instância em execução
+  --exit          encerra a instância em execução (ela pergunta antes)
+  -h, --help      mostra esta ajuda
+  --version       mostra a versão
+
+Opção passada pelo gerenciador de sessão ao reiniciar o Pacequill no login:
+  --sm-client-id ID   o nome que o gerenciador de sessão dá a esta instância
+
+Arquivos:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      os números, a posição da janela e o total de trabalho acumulado
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      seus próprios break.wav, work.wav e done.wav, no lugar dos do Pacequill
+
+Status de saída: 0 sucesso; 1 nenhuma instância, ou ela ou o barramento de
+sessão não respondeu; 2 a instância recusou o comando (indisponível agora), ou
+a linha de comando está errada; 3 outra instância usa as configurações.
+No barramento de sessão, a instância em execução é org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -559,7 +519,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há clientes demais observando</translation>
     </message>
 </context>
 <context>

@@ -58,85 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Использование: pacequill [МИНУТЫ-РАБОТЫ [МИНУТЫ-ПЕРЕРЫВА [ПОВТОРЫ]]]
-               pacequill ПАРАМЕТР
-
-Таймер работы и перерывов, который живёт в области уведомлений. Для каждого
-пользователя и сеанса запускается один экземпляр: повторный запуск показывает
-окно уже запущенного экземпляра, а переданные при этом числа не применяются.
-
-Числа от 1 до 9999 применяются сразу (пропущенное число или 0 означает 1):
-  МИНУТЫ-РАБОТЫ    длительность каждого периода работы в минутах
-  МИНУТЫ-ПЕРЕРЫВА  длительность каждого перерыва в минутах
-  ПОВТОРЫ          число рабочих сеансов в цикле
-
-Параметры, каждый отдельно в командной строке (аргумент, начинающийся с --,
-всегда считается параметром, а не числом):
-  --status        вывести одной строкой состояние запущенного экземпляра,
-                  как его показывает подсказка значка в лотке
-  --show          показать окно запущенного экземпляра
-  --start-work    начать период работы в запущенном экземпляре
-  --start-break   начать перерыв в запущенном экземпляре
-  --pause         приостановить или продолжить отсчёт в запущенном экземпляре
-  --exit          завершить запущенный экземпляр (он сначала спросит)
-  -h, --help      вывести эту справку
-  --version       вывести версию
-
-Передаётся менеджером сеансов, когда он снова запускает Pacequill после входа:
-  --sm-client-id ID   имя этого экземпляра у менеджера сеансов
-
-Файлы:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      числа, положение окна и общее время работы за все запуски
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      ваши break.wav, work.wav и done.wav, которые звучат вместо встроенных
-
-Код возврата: 0 выполнено; 1 экземпляр не запущен, либо он или сеансовая шина
-не ответили; 2 запущенный экземпляр отклонил команду (сейчас она недоступна)
-или командная строка неверна; 3 настройки использует другой экземпляр.
-Запущенный экземпляр доступен на сеансовой шине как org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -215,7 +136,46 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: pacequill [МИНУТЫ-РАБОТЫ [МИНУТЫ-ПЕРЕРЫВА [ПОВТОРЫ]]]
+               pacequill ПАРАМЕТР
+
+Таймер работы и перерывов, который живёт в области уведомлений. Для каждого
+пользователя и сеанса запускается один экземпляр: повторный запуск показывает
+окно уже запущенного экземпляра, а переданные при этом числа не применяются.
+
+Числа от 1 до 9999 применяются сразу (пропущенное число или 0 означает 1):
+  МИНУТЫ-РАБОТЫ    длительность каждого периода работы в минутах
+  МИНУТЫ-ПЕРЕРЫВА  длительность каждого перерыва в минутах
+  ПОВТОРЫ          число рабочих сеансов в цикле
+
+Параметры, каждый отдельно в командной строке (аргумент, начинающийся с --,
+всегда считается параметром, а не числом):
+  --status        вывести одной строкой состояние запущенного экземпляра,
+                  как его показывает подсказка значка в лотке
+  --follow        выводить эту строку заново при каждом изменении, а во время
+                  отсчёта каждую секунду, пока не прервут; для панели
+  --show          показать окно запущенного экземпляра
+  --start-work    начать период работы в запущенном экземпляре
+  --start-break   начать перерыв в запущенном экземпляре
+  --pause         приостановить или продолжить отсчёт в запущенном экземпляре
+  --exit          завершить запущенный экземпляр (он сначала спросит)
+  -h, --help      вывести эту справку
+  --version       вывести версию
+
+Передаётся менеджером сеансов, когда он снова запускает Pacequill после входа:
+  --sm-client-id ID   имя этого экземпляра у менеджера сеансов
+
+Файлы:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      числа, положение окна и общее время работы за все запуски
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      ваши break.wav, work.wav и done.wav, которые звучат вместо встроенных
+
+Код возврата: 0 выполнено; 1 экземпляр не запущен, либо он или сеансовая шина
+не ответили; 2 запущенный экземпляр отклонил команду (сейчас она недоступна)
+или командная строка неверна; 3 настройки использует другой экземпляр.
+Запущенный экземпляр доступен на сеансовой шине как org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -559,7 +519,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много клиентов уже наблюдают</translation>
     </message>
 </context>
 <context>

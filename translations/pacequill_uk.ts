@@ -58,86 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">Використання: pacequill [ХВИЛИН-РОБОТИ [ХВИЛИН-ПЕРЕРВИ [ПОВТОРІВ]]]
-              pacequill ПАРАМЕТР
-
-Таймер роботи й перерв, що живе в області сповіщень. Для кожного користувача
-й сеансу працює одна копія: повторний запуск показує вікно запущеної копії,
-а числа, передані під час цього запуску, не застосовуються.
-
-Числа від 1 до 9999, застосовуються одразу (пропущене число або 0 — це 1):
-  ХВИЛИН-РОБОТИ   тривалість кожного періоду роботи у хвилинах
-  ХВИЛИН-ПЕРЕРВИ  тривалість кожної перерви у хвилинах
-  ПОВТОРІВ        кількість робочих сеансів у циклі
-
-Параметри, кожен окремо в командному рядку (аргумент, що починається з --,
-завжди є параметром, а не числом):
-  --status        вивести стан запущеної копії одним рядком, як його показує
-                  підказка її значка в лотку
-  --show          показати вікно запущеної копії
-  --start-work    почати період роботи в запущеній копії
-  --start-break   почати перерву в запущеній копії
-  --pause         призупинити відлік у запущеній копії або продовжити його
-  --exit          завершити роботу запущеної копії (вона спершу перепитає)
-  -h, --help      вивести цю довідку
-  --version       вивести номер версії
-
-Передає менеджер сеансів, коли знову запускає Pacequill під час входу:
-  --sm-client-id ID   назва цієї копії в менеджері сеансів
-
-Файли:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      числа, розташування вікна та загальний час роботи досі
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      ваші власні break.wav, work.wav і done.wav, що звучать замість звуків
-      Pacequill
-
-Код виходу: 0 — виконано; 1 — жодна копія не працює або вона чи сеансова шина
-не відповіли; 2 — запущена копія відхилила команду (зараз вона недоступна) або
-командний рядок неправильний; 3 — налаштуваннями користується інша копія.
-Запущена копія доступна на сеансовій шині як org.pacequill.Pacequill.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -216,7 +136,47 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: pacequill [ХВИЛИН-РОБОТИ [ХВИЛИН-ПЕРЕРВИ [ПОВТОРІВ]]]
+              pacequill ПАРАМЕТР
+
+Таймер роботи й перерв, що живе в області сповіщень. Для кожного користувача
+й сеансу працює одна копія: повторний запуск показує вікно запущеної копії,
+а числа, передані під час цього запуску, не застосовуються.
+
+Числа від 1 до 9999, застосовуються одразу (пропущене число або 0 — це 1):
+  ХВИЛИН-РОБОТИ   тривалість кожного періоду роботи у хвилинах
+  ХВИЛИН-ПЕРЕРВИ  тривалість кожної перерви у хвилинах
+  ПОВТОРІВ        кількість робочих сеансів у циклі
+
+Параметри, кожен окремо в командному рядку (аргумент, що починається з --,
+завжди є параметром, а не числом):
+  --status        вивести стан запущеної копії одним рядком, як його показує
+                  підказка її значка в лотку
+  --follow        виводити цей рядок знову при кожній зміні, а під час відліку
+                  щосекунди, доки не перервуть; для панелі стільниці
+  --show          показати вікно запущеної копії
+  --start-work    почати період роботи в запущеній копії
+  --start-break   почати перерву в запущеній копії
+  --pause         призупинити відлік у запущеній копії або продовжити його
+  --exit          завершити роботу запущеної копії (вона спершу перепитає)
+  -h, --help      вивести цю довідку
+  --version       вивести номер версії
+
+Передає менеджер сеансів, коли знову запускає Pacequill під час входу:
+  --sm-client-id ID   назва цієї копії в менеджері сеансів
+
+Файли:
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      числа, розташування вікна та загальний час роботи досі
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      ваші власні break.wav, work.wav і done.wav, що звучать замість звуків
+      Pacequill
+
+Код виходу: 0 — виконано; 1 — жодна копія не працює або вона чи сеансова шина
+не відповіли; 2 — запущена копія відхилила команду (зараз вона недоступна) або
+командний рядок неправильний; 3 — налаштуваннями користується інша копія.
+Запущена копія доступна на сеансовій шині як org.pacequill.Pacequill.
+</translation>
     </message>
 </context>
 <context>
@@ -560,7 +520,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже стежить забагато клієнтів</translation>
     </message>
 </context>
 <context>

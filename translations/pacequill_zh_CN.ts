@@ -58,83 +58,6 @@
     <message>
         <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
        pacequill OPTION
-
-A work-and-break timer that lives in the notification area. One copy runs per user
-and session: starting it again shows the running copy&apos;s window, and the numbers
-given to that start are not applied.
-
-Numbers from 1 to 9999, applied at once (a missing one, or 0, is 1):
-  WORK-MINUTES    minutes of each work period
-  BREAK-MINUTES   minutes of each break
-  REPEATS         work sessions in a cycle
-
-Options, each alone on the command line (an argument that begins with -- is always
-an option, never a number):
-  --status        print the running copy&apos;s state on one line, as its tray icon&apos;s
-                  tooltip says it
-  --show          show the running copy&apos;s window
-  --start-work    start a work period in the running copy
-  --start-break   start a break in the running copy
-  --pause         pause what the running copy counts, or resume it
-  --exit          end the running copy (it asks first)
-  -h, --help      print this help
-  --version       print the version
-
-Given by the session manager when it starts Pacequill again at login:
-  --sm-client-id ID   the session manager&apos;s name for this copy
-
-Files:
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      the numbers, the window&apos;s place and the total of work to date
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
-
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
-The running copy is reached on the session bus as org.pacequill.Pacequill.
-</source>
-        <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="vanished">用法：pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-      pacequill 选项
-
-一个常驻通知区域的工作与休息计时器。每个用户在每个会话中只运行一个实例：
-再次启动会显示运行中实例的窗口，且本次启动时给出的数字不会被应用。
-
-数字范围为 1 到 9999，立即应用（缺少的数字或 0 视为 1）：
-  WORK-MINUTES    每个工作时段的分钟数
-  BREAK-MINUTES   每次休息的分钟数
-  REPEATS         一个周期中的工作时段数
-
-选项，每个都须单独出现在命令行中（以 -- 开头的参数总是被视为选项，
-绝不会被当作数字）：
-  --status        在一行中输出运行中实例的状态，内容与其托盘图标的工具提示
-                  相同
-  --show          显示运行中实例的窗口
-  --start-work    在运行中的实例里开始一个工作时段
-  --start-break   在运行中的实例里开始休息
-  --pause         暂停运行中实例的计时，或使其继续
-  --exit          结束运行中的实例（会先询问）
-  -h, --help      输出此帮助
-  --version       输出版本信息
-
-由会话管理器在登录时再次启动 Pacequill 时给出：
-  --sm-client-id ID   会话管理器为此实例指定的名称
-
-文件：
-  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
-      各项数字、窗口位置和累计工作时间
-  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
-      您自己的 break.wav、work.wav 和 done.wav，代替 Pacequill 自带的声音
-
-退出状态：0 完成；1 没有运行中的实例，或者该实例或会话总线没有应答；2 运行中
-的实例拒绝了该命令（当前不可用），或者命令行有误；3 设置正被另一个实例使用。
-运行中的实例在会话总线上的名称是 org.pacequill.Pacequill。
-</translation>
-    </message>
-    <message>
-        <source>Usage: pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
-       pacequill OPTION
 Run &apos;pacequill --help&apos; for the options.
 </source>
         <extracomment>What a wrong command line prints after what is wrong with it.</extracomment>
@@ -213,7 +136,44 @@ running copy refused the command (not available now), or the command line is wro
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：pacequill [WORK-MINUTES [BREAK-MINUTES [REPEATS]]]
+      pacequill 选项
+
+一个常驻通知区域的工作与休息计时器。每个用户在每个会话中只运行一个实例：
+再次启动会显示运行中实例的窗口，且本次启动时给出的数字不会被应用。
+
+数字范围为 1 到 9999，立即应用（缺少的数字或 0 视为 1）：
+  WORK-MINUTES    每个工作时段的分钟数
+  BREAK-MINUTES   每次休息的分钟数
+  REPEATS         一个周期中的工作时段数
+
+选项，每个都须单独出现在命令行中（以 -- 开头的参数总是被视为选项，
+绝不会被当作数字）：
+  --status        在一行中输出运行中实例的状态，内容与其托盘图标的工具提示
+                  相同
+  --follow        每次变化时再次输出该行，计时期间每秒输出一次，直到被终止；
+                  供桌面面板使用
+  --show          显示运行中实例的窗口
+  --start-work    在运行中的实例里开始一个工作时段
+  --start-break   在运行中的实例里开始休息
+  --pause         暂停运行中实例的计时，或使其继续
+  --exit          结束运行中的实例（会先询问）
+  -h, --help      输出此帮助
+  --version       输出版本信息
+
+由会话管理器在登录时再次启动 Pacequill 时给出：
+  --sm-client-id ID   会话管理器为此实例指定的名称
+
+文件：
+  $XDG_CONFIG_HOME/pacequill/user.reg   (~/.config/pacequill/user.reg)
+      各项数字、窗口位置和累计工作时间
+  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
+      您自己的 break.wav、work.wav 和 done.wav，代替 Pacequill 自带的声音
+
+退出状态：0 完成；1 没有运行中的实例，或者该实例或会话总线没有应答；2 运行中
+的实例拒绝了该命令（当前不可用），或者命令行有误；3 设置正被另一个实例使用。
+运行中的实例在会话总线上的名称是 org.pacequill.Pacequill。
+</translation>
     </message>
 </context>
 <context>
@@ -566,7 +526,7 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <name>StatusAdaptor</name>
     <message>
         <source>Too many clients watch already</source>
-        <translation type="unfinished"></translation>
+        <translation>监视的客户端已过多</translation>
     </message>
 </context>
 <context>
