@@ -110,16 +110,18 @@ const char* PhaseName(const PhaseState& state) {
   return OffersOf(state.CurrentPhase).name;
 }
 
+// Only a phase with a period of its own is ever titled so: the ticks and the pause retitle,
+// and both need a period.
 TitlePhase TitlePhaseOf(const PhaseState& state) {
   const bool held = state.Held();
   switch (PeriodOfPhase(state.CurrentPhase)) {
-    case Period::Work:
-      return held ? TitlePhase::PausedWorking : TitlePhase::Working;
     case Period::Break:
       return held ? TitlePhase::PausedTakingABreak : TitlePhase::TakingABreak;
     case Period::Overtime:
+      return held ? TitlePhase::PausedOvertime : TitlePhase::Overtime;
+    case Period::Work:
     case Period::None:
       break;
   }
-  return held ? TitlePhase::PausedOvertime : TitlePhase::Overtime;
+  return held ? TitlePhase::PausedWorking : TitlePhase::Working;
 }

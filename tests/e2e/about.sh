@@ -38,7 +38,9 @@ echo "opened: $(cat "$opened")"
 xdotool getwindowname "$ABOUT" >/dev/null 2>&1 || fail "the about window closed"
 
 step "OK closes it"
-click "$ABOUT" 244 352
+# OK is centred 20 pixels above the window's bottom edge, however tall its texts make it.
+height=$(xwininfo -id "$ABOUT" | awk '/Height:/ {print $2}')
+click "$ABOUT" 244 $((height - 20))
 sleep 0.5
 [[ -z $(xdotool search --onlyvisible --name '^About Pacequill$' 2>/dev/null) ]] ||
   fail "the about window stays open"
