@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Conversion.h"
 #include "EnteredNumbers.h"
+#include "HistoryDatabase.h"
 #include "SessionState.h"
 #include "SettingsRecord.h"
 #include "StandardError.h"
@@ -13,8 +14,16 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() {
+TForm1::TForm1()
+    : history_(std::make_unique<HistoryRecord>(
+          HistoryDatabase::DefaultPath(),
+          [this](HistoryWriter::Trouble trouble, const std::string& detail) {
+            TellHistoryTrouble(trouble, detail);
+          })) {
   CreateComponents();
+  midnight_ = new QTimer(this);
+  midnight_->setSingleShot(true);
+  connect(midnight_, &QTimer::timeout, this, [this] { ShowState(); });
   BindHandlers();
 }
 
@@ -32,6 +41,7 @@ void TForm1::BindHandlers() {
   btnPause->OnClick = Pause1->OnClick = Showing(&TForm1::btnPauseClick);
   btnReset->OnClick = Reset1->OnClick = Showing(&TForm1::btnResetClick);
   About1->OnClick = [this] { About1Click(); };
+  History1->OnClick = [this] { History1Click(); };
   TimerWork->OnTimer = Showing(&TForm1::TimerWorkTimer);
   TimerBreak->OnTimer = Showing(&TForm1::TimerBreakTimer);
   TimerWorkLonger->OnTimer = Showing(&TForm1::TimerWorkLongerTimer);
@@ -79,6 +89,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+  // The period that counted ends with the program; its row is written first, since a box of
+  // the last save may wait long for an answer.
+  EndInHistory(endOfRun_.value_or(PeriodEnding::Exit));
+  history_->Finish(kHistoryFinishLimit);
   if (Application->EndsUnattended()) {
     SaveQuietly();
   } else {
@@ -94,10 +108,13 @@ void TForm1::SaveNowAndThen() {
 }
 
 void TForm1::FormProcessEnds() {
+  EndInHistory(PeriodEnding::LostDisplay);
+  history_->Finish(kHistoryFinishLimit);
   SaveQuietly();
 }
 
 void TForm1::SaveQuietly() {
+  history_->Keep();
   try {
     SaveSettingsRecord(Placement(), SaveReporting::Quietly);
   } catch (const std::exception& error) {

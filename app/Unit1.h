@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include <QPointer>
+
 #include "ClockTexts.h"
+#include "HistoryRecord.h"
 #include "ModalWindow.h"
 #include "SessionPhase.h"
 #include "SettingsRecord.h"
@@ -65,6 +68,7 @@ class TForm1 : public TMainForm {
   TMenuItem* Pause1;
   TStatusBar* StatusBar1;
   TTimer* TimerWorkLonger;
+  TMenuItem* History1;
 
   void FormCreate() override;
   void FormDestroy() override;
@@ -86,6 +90,7 @@ class TForm1 : public TMainForm {
   void btnPauseClick();
   void btnResetClick();
   void About1Click();
+  void History1Click();
 
   void FormCloseQuery(bool& canClose) override;
   void WMQuerySessionEnd(TWMQueryEndSession& message) override;
@@ -108,6 +113,13 @@ class TForm1 : public TMainForm {
   void ShowState();
   // What the bus tells, as last shown.
   SessionStatus CurrentStatus() const;
+
+  // The record of the user's days, which the History window shows.
+  HistoryRecord& History() { return *history_; }
+  // A signal ends the program: its periods end so in the record.
+  void EndsBySignal();
+  // Somebody asks for today's figures: from now on they are read and shown on the bus.
+  void WantToday();
 
   // What the prompts and the reset warning do to the session, each shown once done.
   void BeginWorkingLonger();
@@ -177,7 +189,25 @@ class TForm1 : public TMainForm {
   // or a power cut loses little of it.
   void SaveNowAndThen();
 
+  // The period that counts or is held ends so in the record of the user's days.
+  void EndInHistory(PeriodEnding ending);
+  // The record's troubles, told once each.
+  void TellHistoryTrouble(HistoryWriter::Trouble trouble, const std::string& detail);
+  // What today holds, on the bus.
+  void ShowTodayOnBus(SessionStatus& status);
+
+  // How long the end of the program waits for the record of the user's days to be written;
+  // what is left then is kept for the next start.
+  static constexpr std::chrono::milliseconds kHistoryFinishLimit{1500};
+
   WindowPlacement* placement_ = nullptr;
+  std::unique_ptr<HistoryRecord> history_;
+  // How this run ends, once known.
+  std::optional<PeriodEnding> endOfRun_;
+  QPointer<QWidget> historyWindow_;
+  bool todayWanted_ = false;
+  // Today's figures begin again at local midnight, also while nothing counts.
+  QTimer* midnight_ = nullptr;
   // What the faces show now, so that ShowState touches only what changed.
   struct Faces {
     bool shownOnce = false;

@@ -8,12 +8,14 @@
 #include "WorkMsg.h"
 
 void TForm1::btnWorkClick() {
+  EndInHistory(PeriodEnding::Work);
   Session.StartPeriod(Phase::Working);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.WorkMinutes);
   Session.Word = StatusWord::Working;
 }
 
 void TForm1::btnBreakClick() {
+  EndInHistory(PeriodEnding::Break);
   Session.StartPeriod(Phase::OnBreak);
   Session.PeriodSeconds = SessionState::PeriodOf(Session.BreakMinutes);
   Session.Word = StatusWord::TakingABreak;
@@ -24,6 +26,7 @@ void TForm1::TimerWorkTimer() {
   Session.CountRunWorkSecond();
   Session.SessionNumber = WrappingAdd(Session.SessionsDone, 1);
   Session.CountTotalWorkSecond();
+  history_->Count(PeriodKind::Work);
   Session.Clock = {Session.PeriodParts};
   Session.RebuildStatusLine();
   Session.RetitleWithPhase();
@@ -37,6 +40,7 @@ void TForm1::TimerWorkTimer() {
 // The clock goes back to zero and the sound plays; the break prompt asks what comes next, or
 // the cycle is done and the numbers in the boxes are taken for the next one.
 void TForm1::EndWorkPeriod() {
+  EndInHistory(PeriodEnding::Finished);
   Session.Clock = {};
   if (int64_t{Session.SessionsDone} + 1 < Session.RepeatCount) {
     Session.EnterPhase(Phase::BreakDue);
@@ -56,11 +60,13 @@ void TForm1::EndWorkPeriod() {
 
 void TForm1::TimerBreakTimer() {
   Session.CountPeriodDown();
+  history_->Count(PeriodKind::Break);
   Session.Clock = {Session.PeriodParts};
   Session.RetitleWithPhase();
   if (Session.PeriodSeconds != 0) {
     return;
   }
+  EndInHistory(PeriodEnding::Finished);
   Session.EnterPhase(Phase::BackToWork);
   Session.Clock = {};
   PlaySoundShown("work.wav");

@@ -85,6 +85,7 @@ void TForm1::ShowState() {
   status.workThisRunSeconds = Session.RunWorkSeconds;
   status.workToDateSeconds = Session.TotalWorkSeconds;
   status.running = counting != Period::None;
+  ShowTodayOnBus(status);
   if (all || status != shown.status) {
     shown.status = status;
     emit StatusChanged(status);

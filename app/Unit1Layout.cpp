@@ -85,6 +85,7 @@ void TForm1::CreateComponents() {
   TimerBreak = new TTimer(this);
   Exit1 = new TMenuItem(tr("Exit"), this);
   About1 = new TMenuItem(tr("About"), this);
+  History1 = new TMenuItem(tr("History"), this);
   Work1 = new TMenuItem(tr("Start Work"), this);
   Takeabreak1 = new TMenuItem(tr("Start Break"), this);
   N1 = TMenuItem::Separator(this);
@@ -199,7 +200,7 @@ void TForm1::CreateComponents() {
   Edit1->setFocus();
 
   PopupMenu1->addActions({Harrowin1, N5, ShowWindow1, N3, Work1, Takeabreak1, Pause1, N4, Reset1,
-                          N1, About1, N2, Exit1});
+                          N1, History1, About1, N2, Exit1});
   CoolTrayIcon1->SetIcon(ProgramIcon());
   CoolTrayIcon1->SetPopupMenu(PopupMenu1);
   CoolTrayIcon1->SetIconVisible(true);

@@ -9,6 +9,7 @@
 // (a reset answered over the prompt has released them).
 void TForm1::BeginWorkingLonger() {
   const StateShownAtEnd shown(*this);
+  EndInHistory(PeriodEnding::WorkingLonger);
   Session.StartPeriod(Phase::LongerStarting);
   Session.Word = StatusWord::WorkingLonger;
   Session.PeriodSeconds = 0;
@@ -18,6 +19,7 @@ void TForm1::TimerWorkLongerTimer() {
   Session.CountPeriodUp();
   Session.CountRunWorkSecond();
   Session.CountTotalWorkSecond();
+  history_->Count(PeriodKind::Bonus);
   Session.Clock = {Session.PeriodParts, true};
   Session.Word = StatusWord::WorkingLonger;
   Session.EnterPhase(Phase::WorkingLonger);
@@ -29,6 +31,7 @@ void TForm1::TimerWorkLongerTimer() {
 // Half a break more, on the ordinary break timer.
 void TForm1::BeginLongerBreak() {
   const StateShownAtEnd shown(*this);
+  EndInHistory(PeriodEnding::LongerBreak);
   Session.StartPeriod(Phase::OnBreak);
   Session.PeriodSeconds = SessionState::HalfPeriodOf(Session.BreakMinutes);
   Session.Word = StatusWord::TakingABreak;

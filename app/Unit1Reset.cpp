@@ -26,6 +26,7 @@ void TForm1::btnResetClick() {
 // Back to the program's defaults. The totals of work, of this run and to date, stay.
 void TForm1::ResetToDefaults() {
   const StateShownAtEnd shown(*this);
+  EndInHistory(PeriodEnding::Reset);
   Session.EnterPhase(Phase::Ready);
   Edit1->SetText(std::to_string(DefaultWorkMinutes));
   Edit2->SetText(std::to_string(DefaultBreakMinutes));

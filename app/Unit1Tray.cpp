@@ -62,6 +62,7 @@ void TForm1::Exit1Click() {
   switch (AskConfirmation(tr("Are you sure you want to exit?").toStdString())) {
     case Confirmation::Yes:
       Session.CloseAllowed = true;
+      endOfRun_ = PeriodEnding::Exit;
       Application->Terminate();
       break;
     case Confirmation::No:
@@ -84,4 +85,7 @@ void TForm1::WMQuerySessionEnd(TWMQueryEndSession& message) {
 
 void TForm1::WMSessionEnd(TWMEndSession& message) {
   Session.CloseAllowed = message.EndSession != 0;
+  if (message.EndSession != 0 && !endOfRun_) {
+    endOfRun_ = PeriodEnding::SessionEnd;
+  }
 }

@@ -78,7 +78,14 @@ int main(int argc, char* argv[]) {
   CaretBlinkTimeout caretBlinkTimeout(nullptr);
   Application->Initialize(arguments);
   Application->SetTitle(ProgramTitle);
-  TerminationSignals terminationSignals([](int) { Application->EndSession(true); }, nullptr);
+  TerminationSignals terminationSignals(
+      [](int) {
+        if (Form1 != nullptr) {
+          Form1->EndsBySignal();
+        }
+        Application->EndSession(true);
+      },
+      nullptr);
   // A checkpoint saves as the periodic save does; once the program ends, its last save is
   // the one that counts.
   SessionManagerClient sessionManagerClient(

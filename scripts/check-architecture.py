@@ -19,14 +19,15 @@ import os
 import re
 import sys
 
-LAYERS = ["engine", "platform", "settings", "windows", "app"]
+LAYERS = ["engine", "platform", "settings", "history", "windows", "app"]
 # The folders whose headers each layer may include, besides its own.
 MAY_INCLUDE = {
     "engine": [],
     "platform": [],
     "settings": ["platform", "engine"],
-    "windows": ["platform", "engine"],
-    "app": ["windows", "settings", "platform", "engine"],
+    "history": ["platform", "engine"],
+    "windows": ["history", "platform", "engine"],
+    "app": ["windows", "history", "settings", "platform", "engine"],
 }
 # The windows reach the main window only through Form1, and share its icon.
 ALSO_ALLOWED = {"windows": {"app/Unit1.h", "app/ProgramIcon.h"}}

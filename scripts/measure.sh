@@ -24,6 +24,7 @@ PACEQUILL=${PACEQUILL:-build/bin/pacequill}
 FLOOR=${FLOOR:-build/bench/floor}
 STARTUP_TIMER=build/bench/startup-timer
 export XDG_CONFIG_HOME=$TEST_DESKTOP_DIR/config
+export XDG_DATA_HOME=$TEST_DESKTOP_DIR/data
 # How long each idle or counting phase is watched; figures are scaled to a minute.
 window=20
 

@@ -37,6 +37,23 @@ void StatusAdaptor::Watch(const QDBusMessage& message) {
     return;
   }
   watchers_->addWatchedService(watcher);
+  if (todayWanted_) {
+    todayWanted_();
+  }
+}
+
+int StatusAdaptor::TodayWorkSeconds() const {
+  if (todayWanted_) {
+    todayWanted_();
+  }
+  return current_.todayWorkSeconds;
+}
+
+int StatusAdaptor::TodayBreakSeconds() const {
+  if (todayWanted_) {
+    todayWanted_();
+  }
+  return current_.todayBreakSeconds;
 }
 
 void StatusAdaptor::Start(const SessionStatus& status) {
@@ -87,6 +104,8 @@ bool StatusAdaptor::MoreThanACountChanged() const {
   countsAsTold.workToDate = told_.workToDate;
   countsAsTold.workThisRunSeconds = told_.workThisRunSeconds;
   countsAsTold.workToDateSeconds = told_.workToDateSeconds;
+  countsAsTold.todayWorkSeconds = told_.todayWorkSeconds;
+  countsAsTold.todayBreakSeconds = told_.todayBreakSeconds;
   return countsAsTold != told_;
 }
 
@@ -106,6 +125,8 @@ QVariantMap StatusAdaptor::Differences(const SessionStatus& before, const Sessio
   compare("WorkToDate", before.workToDate, now.workToDate);
   compare("WorkThisRunSeconds", before.workThisRunSeconds, now.workThisRunSeconds);
   compare("WorkToDateSeconds", before.workToDateSeconds, now.workToDateSeconds);
+  compare("TodayWorkSeconds", before.todayWorkSeconds, now.todayWorkSeconds);
+  compare("TodayBreakSeconds", before.todayBreakSeconds, now.todayBreakSeconds);
   compare("Running", before.running, now.running);
   return changed;
 }

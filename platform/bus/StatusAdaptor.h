@@ -22,6 +22,9 @@ struct SessionStatus {
   QString workToDate;
   int workThisRunSeconds = 0;
   int workToDateSeconds = 0;
+  // What today holds, earlier runs included: work with bonus time, and breaks.
+  int todayWorkSeconds = 0;
+  int todayBreakSeconds = 0;
   bool running = false;  // a period is being counted
   friend bool operator==(const SessionStatus&, const SessionStatus&) = default;
 };
@@ -30,7 +33,7 @@ struct SessionStatus {
 // shows it without asking again and again. The program publishes the state each time it
 // shows it; what changed is told at once by one PropertiesChanged, which carries only the
 // properties that changed since the last one. The counts that change every second while a
-// period is counted (the clock and the totals of work) are told each second only while a
+// period is counted (the clock, the totals of work and today's figures) are told each second only while a
 // client watches (its connection called Watch and is still on the bus): nobody else sees
 // them. A change of the phase, the status word or the session is told to everyone, with the
 // counts as they stand; while nothing runs nothing is sent. A flood of changes (commands given
@@ -47,6 +50,8 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QString WorkToDate READ WorkToDate)
   Q_PROPERTY(int WorkThisRunSeconds READ WorkThisRunSeconds)
   Q_PROPERTY(int WorkToDateSeconds READ WorkToDateSeconds)
+  Q_PROPERTY(int TodayWorkSeconds READ TodayWorkSeconds)
+  Q_PROPERTY(int TodayBreakSeconds READ TodayBreakSeconds)
   Q_PROPERTY(bool Running READ Running)
 
  public:
@@ -67,6 +72,11 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   void Start(const SessionStatus& status);
   // The session as it stands now.
   void Publish(const SessionStatus& status);
+  // Today's figures are read from the record of the user's days only once somebody asks for
+  // them: a client that reads them or watches calls this first, so that the program can
+  // publish them before they are answered.
+  void SetTodayWanted(std::function<void()> wanted) { todayWanted_ = std::move(wanted); }
+
   // No session any more: the properties read their defaults, and nothing more is told.
   void Stop();
 
@@ -79,6 +89,8 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   QString WorkToDate() const { return current_.workToDate; }
   int WorkThisRunSeconds() const { return current_.workThisRunSeconds; }
   int WorkToDateSeconds() const { return current_.workToDateSeconds; }
+  int TodayWorkSeconds() const;
+  int TodayBreakSeconds() const;
   bool Running() const { return current_.running; }
 
   // The properties that differ between two states, with the later values.
@@ -103,4 +115,5 @@ class StatusAdaptor : public QDBusAbstractAdaptor {
   QElapsedTimer sinceSignal_;
   QDBusConnection bus_;
   QDBusServiceWatcher* watchers_;
+  std::function<void()> todayWanted_;
 };

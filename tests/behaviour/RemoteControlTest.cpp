@@ -128,7 +128,7 @@ TEST_F(RemoteControlTest, AnActionWhoseItemIsDisabledIsRefusedAndChangesNothing)
   EXPECT_EQ(Refusal("pause"), "Pause is not available now");
   EXPECT_EQ(Refusal(""),
             "No such action; the actions are: start-work, start-break, pause, "
-            "show-window, about, reset, exit");
+            "show-window, about, history, reset, exit");
 
   Run("start-work");
   EXPECT_EQ(Refusal("start-work"), "Start Work is not available now");

@@ -71,7 +71,7 @@ TEST_F(StartUpTest, TheWindowHasItsControlsTrayMenuAndNoMaximizeButton) {
   }
   EXPECT_EQ(captions,
             QStringList({"Pacequill", "-", "Show Window", "-", "Start Work", "Start Break", "Pause",
-                         "-", "Reset", "-", "About", "-", "Exit"}));
+                         "-", "Reset", "-", "History", "About", "-", "Exit"}));
   EXPECT_EQ(Form1->CoolTrayIcon1->PopupMenu(), Form1->PopupMenu1);
 
   std::vector<QWidget*> tabOrder;

@@ -6,6 +6,7 @@
 set -euo pipefail
 
 export XDG_CONFIG_HOME=$TEST_DESKTOP_DIR/config
+export XDG_DATA_HOME=$TEST_DESKTOP_DIR/data
 SETTINGS=$XDG_CONFIG_HOME/pacequill/user.reg
 app_pid=
 recorder_pid=

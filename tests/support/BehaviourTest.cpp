@@ -15,6 +15,8 @@ void BehaviourTest::SetUp() {
   configHome_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(configHome_->isValid());
   qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
+  // The record of the user's days too is the test's own.
+  qputenv("XDG_DATA_HOME", (configHome_->path() + QStringLiteral("/data")).toUtf8());
   Session = SessionState{};
   TTimer::SetSimulatedTime(true);
   // A user who lets each prompt settle before pressing a key: every look at the clock finds

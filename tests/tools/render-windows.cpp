@@ -16,6 +16,9 @@
 #include <cstring>
 
 #include "About.h"
+#include "DayBuckets.h"
+#include "HistoryDatabase.h"
+#include "HistoryWindow.h"
 #include "Application.h"
 #include "BreakMsg.h"
 #include "ClockTexts.h"
@@ -49,6 +52,40 @@ bool SavePrompt(const QString& path) {
   return saved;
 }
 
+// Two weeks of days as a user might have them: work of different lengths, a break after most
+// periods, bonus time now and then, a quiet weekend.
+bool WriteSampleHistory() {
+  HistoryDatabase database(HistoryDatabase::DefaultPath(), HistoryDatabase::Access::Write, 1000);
+  if (database.Open() != HistoryDatabase::Opening::Ready) {
+    return false;
+  }
+  std::vector<PeriodRow> rows;
+  const int64_t today = HistoryRecord::Today();
+  uint64_t id = 1;
+  for (int64_t day = today - 20; day < today; ++day) {
+    const bool weekend = Weekday(day) >= 6;
+    const int periods = weekend ? static_cast<int>(day % 3) : 6 + static_cast<int>(day % 5);
+    int64_t at = day * 86400 + 8 * 3600;
+    for (int period = 0; period < periods; ++period) {
+      const int32_t work = (20 + static_cast<int32_t>((day + period) % 4) * 5) * 60;
+      rows.push_back({id++, PeriodKind::Work, day, {at, 0}, {at + work, 0}, work,
+                      PeriodEnding::Finished, false});
+      at += work;
+      if ((day + period) % 7 == 3) {
+        rows.push_back({id++, PeriodKind::Bonus, day, {at, 0}, {at + 900, 0}, 900,
+                        PeriodEnding::Break, false});
+        at += 900;
+      }
+      if (period + 1 < periods) {
+        rows.push_back({id++, PeriodKind::Break, day, {at, 0}, {at + 300, 0}, 300,
+                        PeriodEnding::Finished, false});
+        at += 300;
+      }
+    }
+  }
+  return database.Write(rows);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,6 +95,7 @@ int main(int argc, char* argv[]) {
   }
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  qputenv("XDG_DATA_HOME", (settings.path() + QStringLiteral("/data")).toUtf8());
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   InstallTranslations();
@@ -84,6 +122,9 @@ int main(int argc, char* argv[]) {
     saved = SavePrompt<TAllDone>(file("all-done")) && saved;
     saved = SavePrompt<TResetWarning>(file("reset-warning")) && saved;
     saved = SavePrompt<TAboutBox>(file("about")) && saved;
+    saved = WriteSampleHistory() && saved;
+    Form1->History1->trigger();
+    saved = Save(Form1->findChild<THistoryWindow*>(), file("history")) && saved;
   }
   Application->DestroyMainForm();
   return saved ? 0 : 1;

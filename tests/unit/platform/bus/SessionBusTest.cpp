@@ -296,6 +296,17 @@ TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
   status.phase = QStringLiteral("ready");
   status.repeatCount = 5;
   running.Status().Start(status);
+  // Today's figures are read from the record only once somebody asks for them, and the
+  // asker is answered with them.
+  int todayAsked = 0;
+  running.Status().SetTodayWanted([&] {
+    if (todayAsked++ == 0) {
+      SessionStatus withToday = status;
+      withToday.todayWorkSeconds = 5400;
+      withToday.todayBreakSeconds = 600;
+      running.Status().Publish(withToday);
+    }
+  });
 
   BusClient reader(Connect(), 2000);
   const BusClient::Answer answer = FromAnotherProcess([&] { return reader.ReadStatus(); });
@@ -309,7 +320,10 @@ TEST_F(SessionBusTest, PanelsReadTheStatusAndAreToldWhatChanged) {
                                             {"WorkToDate", ""},
                                             {"WorkThisRunSeconds", 0},
                                             {"WorkToDateSeconds", 0},
+                                            {"TodayWorkSeconds", 5400},
+                                            {"TodayBreakSeconds", 600},
                                             {"Running", false}}));
+  EXPECT_GE(todayAsked, 1);
 
   Panel panel;
   ASSERT_TRUE(Connect().connect(ApplicationId, ApplicationObjectPath,
