@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "HistoryDatabase.h"
+#include "HistoryExport.h"
 #include "SessionTexts.h"
 #include "StandardError.h"
 #include "StatusFollower.h"
@@ -51,6 +54,9 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "  --start-break   start a break in the running copy\n"
     "  --pause         pause what the running copy counts, or resume it\n"
     "  --exit          end the running copy (it asks first)\n"
+    "  --export-history\n"
+    "                  print every period of the history of your days as CSV (a\n"
+    "                  spreadsheet opens it), whether or not a copy runs\n"
     "  -h, --help      print this help\n"
     "  --version       print the version\n"
     "\n"
@@ -62,10 +68,12 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "      the numbers, the window's place and the total of work to date\n"
     "  $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)\n"
     "      your own break.wav, work.wav and done.wav, played in place of Pacequill's\n"
+    "  $XDG_DATA_HOME/pacequill/history.sqlite\n"
+    "      the history of your days: every period counted (an SQLite database)\n"
     "\n"
-    "Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the\n"
-    "running copy refused the command (not available now), or the command line is wrong;\n"
-    "3 the settings are in use by another copy.\n"
+    "Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or\n"
+    "the history cannot be read; 2 the running copy refused the command (not available\n"
+    "now), or the command line is wrong; 3 the settings are in use by another copy.\n"
     "The running copy is reached on the session bus as org.pacequill.Pacequill.\n");
 
 //: What a wrong command line prints after what is wrong with it.
@@ -78,6 +86,9 @@ const char* const kShortUsage =
 void Print(FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+// How long the export waits for a writer that holds the record locked.
+constexpr int kExportWaitMs = 5000;
 
 struct CommandOption {
   const char* option;
@@ -154,7 +165,8 @@ int ClientIdOptionLength(const std::string& argument) {
 }
 
 bool IsOwnOption(const std::string& argument) {
-  if (argument == "--help" || argument == "-h" || argument == "--version") {
+  if (argument == "--help" || argument == "-h" || argument == "--version" ||
+      argument == "--export-history") {
     return true;
   }
   for (const CommandOption& command : kCommandOptions) {
@@ -280,6 +292,26 @@ int PrintStatus(BusClient& client) {
   return 0;
 }
 
+// The record is read as a reader, beside a copy that writes it: what that copy has not written
+// yet (at most the last two minutes of the period that counts) is not in it.
+int PrintHistory() {
+  std::string problem;
+  const bool exported = ExportHistory(
+      HistoryDatabase::DefaultPath(), kExportWaitMs, {},
+      [](const std::string& line) {
+        return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+      },
+      problem);
+  if (!exported || std::fflush(stdout) != 0) {
+    //: %1 is the reason, as the system gave it.
+    TellOnStandardError(
+        QCoreApplication::translate("CommandLine", "the history cannot be read: %1")
+            .arg(QString::fromStdString(problem.empty() ? std::strerror(errno) : problem)));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string TakeClientIdOption(std::vector<std::string>& arguments) {
@@ -321,6 +353,9 @@ std::optional<int> AnswerCommandLineOption(int argc, char* argv[]) {
   if (argument == "--version") {
     std::printf("pacequill %s\n", PACEQUILL_VERSION);
     return 0;
+  }
+  if (argument == "--export-history") {
+    return PrintHistory();
   }
   for (const CommandOption& command : kCommandOptions) {
     if (argument != command.option) {

@@ -9,8 +9,7 @@ std::vector<NamedAction> TrayMenuActions(TForm1& form) {
       {"start-work", form.Work1}, {"start-break", form.Takeabreak1},
       {"pause", form.Pause1},     {"show-window", form.ShowWindow1},
       {"about", form.About1},     {"history", form.History1},
-      {"reset", form.Reset1},
-      {"exit", form.Exit1},
+      {"reset", form.Reset1},     {"exit", form.Exit1},
   };
 }
 

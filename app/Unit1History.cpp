@@ -39,8 +39,9 @@ void TForm1::TellHistoryTrouble(HistoryWriter::Trouble trouble, const std::strin
                  .arg(where);
       break;
     case HistoryWriter::Trouble::Newer:
-      text = tr("The history of your days was written by a later Pacequill. It is shown, but "
-                "nothing more is added to it.");
+      text =
+          tr("The history of your days was written by a later Pacequill. It is shown, but "
+             "nothing more is added to it.");
       break;
   }
   // A notice, never a box: the trouble must not stand in the way of the period that counts.

@@ -9,9 +9,8 @@ namespace {
 
 constexpr std::array<const char*, 3> kKindNames = {"work", "break", "bonus"};
 constexpr std::array<const char*, 13> kEndingNames = {
-    "running",     "finished",    "work",         "break",  "working-longer",
-    "longer-break", "reset",      "exit",         "session-end", "signal",
-    "lost-display", "midnight",   "interrupted"};
+    "running", "finished",    "work",   "break",        "working-longer", "longer-break", "reset",
+    "exit",    "session-end", "signal", "lost-display", "midnight",       "interrupted"};
 
 constexpr int64_t kSecondsADay = 86400;
 
@@ -25,7 +24,8 @@ void CivilFromDays(int64_t days, int64_t& year, unsigned& month, unsigned& dayOf
   days += 719468;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const auto dayOfEra = static_cast<unsigned>(days - era * 146097);
-  const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const unsigned yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const unsigned shiftedMonth = (5 * dayOfYear + 2) / 153;
   dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;

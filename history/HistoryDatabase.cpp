@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "UserFolders.h"
-#include "store/SqliteLibrary.h"
 #include "store/AtomicFile.h"
+#include "store/SqliteLibrary.h"
 
 namespace {
 
@@ -332,7 +332,8 @@ bool HistoryDatabase::EachRow(const std::function<void(const PeriodRow&)>& visit
   if (database_ == nullptr) {
     return Fail("the record is not open");
   }
-  const std::string text = std::string("SELECT ") + kColumns + " FROM periods ORDER BY start_utc, id";
+  const std::string text =
+      std::string("SELECT ") + kColumns + " FROM periods ORDER BY start_utc, id";
   Statement select(*sqlite_, database_, text.c_str());
   if (!select) {
     return Fail("read");

@@ -18,5 +18,4 @@ std::string CsvLine(const PeriodRow& row);
 // exist yet gives the header alone. A writer's lock is waited for `waitMs` at most. False when
 // the record cannot be read, or a line not written; `problem` says why.
 bool ExportHistory(const std::string& path, int waitMs, const std::vector<PeriodRow>& more,
-                   const std::function<bool(const std::string& line)>& write,
-                   std::string& problem);
+                   const std::function<bool(const std::string& line)>& write, std::string& problem);

@@ -46,8 +46,7 @@ class HistoryRecord {
   // The rows of these days (local), first and last included, in the order they began: the
   // record's and this run's. False when the record could not be read; `problem` says why,
   // and `rows` holds this run's.
-  bool Rows(int64_t firstDay, int64_t lastDay, std::vector<PeriodRow>& rows,
-            std::string& problem);
+  bool Rows(int64_t firstDay, int64_t lastDay, std::vector<PeriodRow>& rows, std::string& problem);
 
   // This run's rows as they stand, the one that counts included.
   std::vector<PeriodRow> RunRows() const;

@@ -221,8 +221,8 @@ void HistoryWriter::Start() {
         failed = true;
         failedAt = Clock::now();
       } else if (!database || !database->IsOpen()) {
-        database = std::make_unique<HistoryDatabase>(shared->path,
-                                                     HistoryDatabase::Access::Write, 2000);
+        database =
+            std::make_unique<HistoryDatabase>(shared->path, HistoryDatabase::Access::Write, 2000);
         switch (database->Open()) {
           case HistoryDatabase::Opening::SetAside:
             shared->Tell(shared, Trouble::SetAside, database->SetAsidePath());
@@ -235,7 +235,8 @@ void HistoryWriter::Start() {
             for (const auto& [id, row] : pending) {
               earlier.push_back(row);
             }
-            if ((earlier.empty() || database->Write(earlier)) && database->MarkRunningInterrupted()) {
+            if ((earlier.empty() || database->Write(earlier)) &&
+                database->MarkRunningInterrupted()) {
               std::remove(shared->PendingPath().c_str());
             }
             break;

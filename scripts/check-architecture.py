@@ -126,7 +126,8 @@ def check_names(root, spans, name, faults):
 def check_coverage(root, spans, name, faults):
     rooms = [f"platform/{entry}/" for entry in sorted(os.listdir(os.path.join(root, "platform")))
              if os.path.isdir(os.path.join(root, "platform", entry))]
-    for folder in [f"{layer}/" for layer in LAYERS] + rooms:
+    layers = [f"{layer}/" for layer in LAYERS if os.path.isdir(os.path.join(root, layer))]
+    for folder in layers + rooms:
         if folder not in spans:
             faults.append(f"{name} does not describe {folder}")
 

@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,9 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   --start-break   بدء استراحة في النسخة العاملة
   --pause         إيقاف العدّ في النسخة العاملة مؤقتًا، أو استئنافه
   --exit          إنهاء النسخة العاملة (تسأل أولًا)
+  --export-history
+                  طباعة كل فترة من سجل أيامك بصيغة CSV (يفتحها أي جدول
+                  بيانات)، سواء أكانت هناك نسخة عاملة أم لا
   -h, --help      طباعة هذه المساعدة
   --version       طباعة رقم الإصدار
 
@@ -171,12 +179,19 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       ملفاتك الخاصة break.wav وwork.wav وdone.wav، تُشغَّل بدلًا من أصوات
       Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      سجل أيامك: كل فترة محسوبة (قاعدة بيانات SQLite)
 
-حالة الخروج: 0 نجاح؛ 1 لا تعمل أي نسخة، أو لم تُجب هي أو ناقل الجلسة؛ 2 رفضت
-النسخة العاملة الأمر (غير متاح الآن)، أو سطر الأوامر خاطئ؛ 3 الإعدادات
-مستخدمة من نسخة أخرى.
+حالة الخروج: 0 نجاح؛ 1 لا تعمل أي نسخة، أو لم تُجب هي أو ناقل الجلسة، أو تتعذّر
+قراءة السجل؛ 2 رفضت النسخة العاملة الأمر (غير متاح الآن)، أو سطر الأوامر خاطئ؛
+3 الإعدادات مستخدمة من نسخة أخرى.
 يمكن الوصول إلى النسخة العاملة على ناقل الجلسة باسم org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>تتعذّر قراءة السجل: %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +762,134 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>هل أنت متأكد من أنك تريد الخروج؟</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>كان سجل أيامك تالفًا. حُفظ باسم %1، وبدأ سجل جديد.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>تتعذّر كتابة سجل أيامك الآن (%1). يواصل Pacequill العدّ وسيحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>كُتب سجل أيامك بإصدار أحدث من Pacequill. يُعرض، لكن لن يُضاف إليه شيء بعد الآن.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>آخر 14 يومًا (&amp;1)</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>آخر 12 أسبوعًا (&amp;2)</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>يحوي الجدول أدناه الأرقام نفسها.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>تصدير... (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إغلاق (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>العمل</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>الوقت الإضافي</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>الاستراحات</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 س %2 د</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>اليوم: العمل %1، الوقت الإضافي %2، الاستراحات %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>تتعذّر قراءة السجل الآن؛ لا تظهر إلا الفترات منذ آخر تشغيل (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>الأسبوع</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>وقت الاستراحة</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>مخطط العمل لكل أسبوع</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>مخطط العمل لكل يوم</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>تصدير السجل</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>تعذّر تصدير السجل إلى %1: %2</translation>
     </message>
 </context>
 <context>

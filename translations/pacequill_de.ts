@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,10 @@ ist immer eine Option, nie eine Zahl):
   --start-break   in der laufenden Instanz eine Pause starten
   --pause         das Zählen der laufenden Instanz anhalten oder fortsetzen
   --exit          die laufende Instanz beenden (sie fragt vorher nach)
+  --export-history
+                  jede Zeit aus dem Verlauf Ihrer Tage als CSV ausgeben (eine
+                  Tabellenkalkulation öffnet sie), ob eine Instanz läuft
+                  oder nicht
   -h, --help      diese Hilfe ausgeben
   --version       die Version ausgeben
 
@@ -170,13 +179,21 @@ Dateien:
       die Zahlen, die Fensterposition und die bisherige Gesamtarbeitszeit
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       eigene break.wav, work.wav und done.wav statt der Klänge von Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      der Verlauf Ihrer Tage: jede gezählte Zeit (eine SQLite-Datenbank)
 
 Exit-Status: 0 erledigt; 1 keine Instanz läuft, oder sie oder der Sitzungsbus
-hat nicht geantwortet; 2 die laufende Instanz hat den Befehl abgelehnt (gerade
-nicht verfügbar), oder die Befehlszeile ist falsch; 3 die Einstellungen werden
-von einer anderen Instanz verwendet.
+hat nicht geantwortet, oder der Verlauf kann nicht gelesen werden; 2 die
+laufende Instanz hat den Befehl abgelehnt (gerade nicht verfügbar), oder die
+Befehlszeile ist falsch; 3 die Einstellungen werden von einer anderen Instanz
+verwendet.
 Die laufende Instanz heißt auf dem Sitzungsbus org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>der Verlauf kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +768,134 @@ Die laufende Instanz heißt auf dem Sitzungsbus org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie Pacequill wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>Der Verlauf Ihrer Tage war beschädigt. Er wird als %1 aufbewahrt, und ein neuer hat begonnen.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Der Verlauf Ihrer Tage kann gerade nicht geschrieben werden (%1). Pacequill zählt weiter und versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>Der Verlauf Ihrer Tage stammt von einer neueren Version von Pacequill. Er wird angezeigt, aber es wird nichts mehr hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Letzte &amp;14 Tage</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Letzte 1&amp;2 Wochen</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>Die Tabelle darunter enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Bonuszeit</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Heute: Arbeit %1, Bonuszeit %2, Pausen %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Der Verlauf kann gerade nicht gelesen werden; nur die Zeiten seit dem letzten Start werden angezeigt (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Pausenzeit</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Diagramm der Arbeit pro Woche</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Diagramm der Arbeit pro Tag</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,9 @@ Opciones, cada una sola en la línea de comandos (un argumento que empieza por
   --start-break   inicia un descanso en la instancia en ejecución
   --pause         pausa o reanuda la cuenta de la instancia en ejecución
   --exit          cierra la instancia en ejecución (antes pide confirmación)
+  --export-history
+                  escribe cada período del historial de sus días como CSV (una
+                  hoja de cálculo lo abre), haya o no una instancia en ejecución
   -h, --help      muestra esta ayuda
   --version       muestra la versión
 
@@ -170,12 +178,20 @@ Archivos:
       los números, la posición de la ventana y el total de trabajo acumulado
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       sus propios break.wav, work.wav y done.wav, en lugar de los de Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      el historial de sus días: cada período contado (una base de datos SQLite)
 
 Estado de salida: 0 éxito; 1 no hay instancia, o ella o el bus de sesión no
-respondió; 2 la instancia en ejecución rechazó la orden (no disponible ahora),
-o la línea de comandos es incorrecta; 3 otra instancia usa la configuración.
+respondió, o no se puede leer el historial; 2 la instancia en ejecución rechazó
+la orden (no disponible ahora), o la línea de comandos es incorrecta; 3 otra
+instancia usa la configuración.
 En el bus de sesión, la instancia en ejecución es org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>no se puede leer el historial: %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +763,134 @@ En el bus de sesión, la instancia en ejecución es org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>¿Está seguro de que quiere salir?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>El historial de sus días estaba dañado. Se conserva como %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>El historial de sus días no se puede escribir ahora (%1). Pacequill sigue contando y lo volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>El historial de sus días lo escribió una versión más reciente de Pacequill. Se muestra, pero ya no se le añade nada.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Últimos &amp;14 días</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Últimas 1&amp;2 semanas</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>La tabla de abajo contiene las mismas cifras.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Tiempo extra</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Descansos</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Hoy: trabajo %1, tiempo extra %2, descansos %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>El historial no se puede leer ahora; solo se muestran los períodos desde el último inicio (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Tiempo de descanso</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Gráfico del trabajo por semana</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Gráfico del trabajo por día</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>No se pudo exportar el historial a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -160,6 +165,9 @@ Options, chacune seule sur la ligne de commande (un argument qui commence par
   --start-break   démarre une pause dans l&apos;instance en cours
   --pause         suspend ou reprend le décompte de l&apos;instance en cours
   --exit          ferme l&apos;instance en cours (après confirmation)
+  --export-history
+                  affiche chaque période de l&apos;historique de vos journées en CSV
+                  (un tableur l&apos;ouvre), qu&apos;une instance tourne ou non
   -h, --help      affiche cette aide
   --version       affiche la version
 
@@ -172,14 +180,21 @@ Fichiers :
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       vos propres break.wav, work.wav et done.wav, joués à la place de ceux
       de Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      l&apos;historique de vos journées : chaque période comptée (une base SQLite)
 
 Code de sortie : 0 terminé ; 1 aucune instance ne tourne, ou elle ou le bus de
-session n&apos;a pas répondu ; 2 l&apos;instance en cours a refusé la commande (pas
-disponible pour le moment), ou la ligne de commande est incorrecte ; 3 les
-paramètres sont utilisés par une autre instance.
+session n&apos;a pas répondu, ou l&apos;historique ne peut pas être lu ; 2 l&apos;instance en
+cours a refusé la commande (pas disponible pour le moment), ou la ligne de
+commande est incorrecte ; 3 les paramètres sont utilisés par une autre instance.
 L&apos;instance en cours est joignable sur le bus de session sous le nom
 org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>l&apos;historique ne peut pas être lu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +766,134 @@ org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>L&apos;historique de vos journées était endommagé. Il est conservé sous le nom %1, et un nouveau a commencé.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>L&apos;historique de vos journées ne peut pas être écrit pour le moment (%1). Pacequill continue de compter et réessaiera.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>L&apos;historique de vos journées a été écrit par une version plus récente de Pacequill. Il est affiché, mais plus rien n&apos;y est ajouté.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>&amp;14 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>1&amp;2 dernières semaines</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>Le tableau ci-dessous contient les mêmes chiffres.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Temps bonus</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Pauses</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Aujourd&apos;hui&#xa0;: travail %1, temps bonus %2, pauses %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>L&apos;historique ne peut pas être lu pour le moment&#xa0;; seules les périodes depuis le dernier démarrage sont affichées (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Temps de pause</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Graphique du travail par semaine</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Graphique du travail par jour</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

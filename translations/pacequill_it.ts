@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -160,6 +165,10 @@ Opzioni, ciascuna da sola sulla riga di comando (un argomento che inizia con --
   --start-break   avvia una pausa nell&apos;istanza in esecuzione
   --pause         sospende o riprende il conteggio dell&apos;istanza in esecuzione
   --exit          chiude l&apos;istanza in esecuzione (chiedendo prima conferma)
+  --export-history
+                  stampa ogni periodo della cronologia delle tue giornate in CSV
+                  (lo apre un foglio di calcolo), con o senza un&apos;istanza in
+                  esecuzione
   -h, --help      stampa questo aiuto
   --version       stampa la versione
 
@@ -172,14 +181,23 @@ File:
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       i tuoi break.wav, work.wav e done.wav, riprodotti al posto di quelli
       di Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      la cronologia delle tue giornate: ogni periodo contato (un database
+      SQLite)
 
 Stato di uscita: 0 completato; 1 nessuna istanza in esecuzione, oppure
-l&apos;istanza o il bus di sessione non ha risposto; 2 l&apos;istanza in esecuzione ha
-rifiutato il comando (non disponibile ora), oppure la riga di comando è
-errata; 3 le impostazioni sono in uso da parte di un&apos;altra istanza.
+l&apos;istanza o il bus di sessione non ha risposto, oppure la cronologia non può
+essere letta; 2 l&apos;istanza in esecuzione ha rifiutato il comando (non
+disponibile ora), oppure la riga di comando è errata; 3 le impostazioni sono in
+uso da parte di un&apos;altra istanza.
 L&apos;istanza in esecuzione è raggiungibile sul bus di sessione come
 org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>impossibile leggere la cronologia: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +769,134 @@ org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>La cronologia delle tue giornate era danneggiata. È conservata come %1, e ne è iniziata una nuova.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Non è possibile scrivere ora la cronologia delle tue giornate (%1). Pacequill continua a contare e riproverà.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>La cronologia delle tue giornate è stata scritta da una versione più recente di Pacequill. Viene mostrata, ma non vi si aggiunge più nulla.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Ultimi &amp;14 giorni</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Ultime 1&amp;2 settimane</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>La tabella qui sotto riporta gli stessi dati.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Tempo bonus</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Oggi: lavoro %1, tempo bonus %2, pause %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Non è possibile leggere ora la cronologia; sono mostrati solo i periodi dall&apos;ultimo avvio (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Tempo di pausa</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Grafico del lavoro per settimana</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Grafico del lavoro per giorno</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Esporta cronologia</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Impossibile esportare la cronologia in %1: %2</translation>
     </message>
 </context>
 <context>

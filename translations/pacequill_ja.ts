@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,9 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   --start-break   実行中の Pacequill で休憩を開始する
   --pause         実行中の Pacequill のカウントを一時停止する、または再開する
   --exit          実行中の Pacequill を終了する（先に確認します）
+  --export-history
+                  日々の履歴のすべての記録を CSV で出力する（表計算
+                  ソフトで開けます）。Pacequill の実行中でなくても可
   -h, --help      このヘルプを出力する
   --version       バージョンを出力する
 
@@ -170,12 +178,20 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
       数値、ウィンドウの位置、これまでの累計作業時間
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       独自の break.wav、work.wav、done.wav（Pacequill の音の代わりに再生）
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      日々の履歴: 計測したすべての期間（SQLite データベース）
 
 終了ステータス: 0 成功。1 Pacequill が実行されていないか、Pacequill または
-セッションバスが応答しない。2 実行中の Pacequill がコマンドを拒否した（現在は
-使用できない）か、コマンドラインが不正。3 設定が別の Pacequill で使用中。
+セッションバスが応答しない、または履歴を読み込めない。2 実行中の Pacequill
+がコマンドを拒否した（現在は使用できない）か、コマンドラインが不正。3 設定が
+別の Pacequill で使用中。
 実行中の Pacequill のセッションバス上の名前は org.pacequill.Pacequill です。
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>履歴を読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -759,6 +775,134 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>日々の履歴が破損していました。%1 として保管し、新しい履歴を始めました。</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>日々の履歴を今は書き込めません（%1）。Pacequill は計測を続け、あとで再試行します。</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>日々の履歴は新しいバージョンの Pacequill で書き込まれています。表示はしますが、これ以上は追加しません。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>過去 14 日間(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>過去 12 週間(&amp;2)</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>下の表に同じ数値があります。</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>作業</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>ボーナス時間</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>今日: 作業 %1、ボーナス時間 %2、休憩 %3 回（%4）。</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>履歴を今は読み込めません。前回の起動以降の記録だけを表示しています（%1）。</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>休憩時間</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>週ごとの作業時間のグラフ</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>日ごとの作業時間のグラフ</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>履歴のエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>履歴を %1 にエクスポートできませんでした: %2</translation>
     </message>
 </context>
 <context>

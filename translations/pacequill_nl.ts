@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,10 @@ altijd een optie, nooit een getal):
   --start-break   een pauze starten in het draaiende exemplaar
   --pause         wat het draaiende exemplaar telt onderbreken of hervatten
   --exit          het draaiende exemplaar afsluiten (na bevestiging)
+  --export-history
+                  elke periode uit de geschiedenis van uw dagen als CSV tonen
+                  (een spreadsheet opent het), of er nu een exemplaar draait
+                  of niet
   -h, --help      deze hulptekst tonen
   --version       de versie tonen
 
@@ -170,13 +179,21 @@ Bestanden:
       de getallen, de plaats van het venster en het totale werk tot nu toe
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       eigen break.wav, work.wav en done.wav, in plaats van die van Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      de geschiedenis van uw dagen: elke getelde periode (een SQLite-database)
 
 Afsluitwaarde: 0 gelukt; 1 er draait geen exemplaar, of het exemplaar of de
-sessiebus reageerde niet; 2 het draaiende exemplaar weigerde de opdracht (nu
-niet beschikbaar), of de opdrachtregel is onjuist; 3 de instellingen worden
-door een ander exemplaar gebruikt.
+sessiebus reageerde niet, of de geschiedenis kan niet worden gelezen; 2 het
+draaiende exemplaar weigerde de opdracht (nu niet beschikbaar), of de
+opdrachtregel is onjuist; 3 de instellingen worden door een ander exemplaar
+gebruikt.
 Op de sessiebus heet het draaiende exemplaar org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>de geschiedenis kan niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>
@@ -749,6 +766,134 @@ Op de sessiebus heet het draaiende exemplaar org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Weet u zeker dat u Pacequill wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>De geschiedenis van uw dagen was beschadigd. Ze wordt bewaard als %1, en er is een nieuwe begonnen.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>De geschiedenis van uw dagen kan nu niet worden geschreven (%1). Pacequill blijft tellen en probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>De geschiedenis van uw dagen is geschreven door een nieuwere Pacequill. Ze wordt getoond, maar er wordt niets meer aan toegevoegd.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Laatste &amp;14 dagen</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Laatste 1&amp;2 weken</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>De tabel hieronder bevat dezelfde cijfers.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Werk</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Bonustijd</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Pauzes</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Vandaag: werk %1, bonustijd %2, pauzes %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>De geschiedenis kan nu niet worden gelezen; alleen de perioden sinds de laatste start worden getoond (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Pauzetijd</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 t/m %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Grafiek van het werk per week</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Grafiek van het werk per dag</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Geschiedenis exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>De geschiedenis kon niet worden geëxporteerd naar %1: %2</translation>
     </message>
 </context>
 <context>

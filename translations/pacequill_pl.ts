@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,10 @@ opcją, nigdy liczbą):
   --start-break   rozpoczyna przerwę w działającej instancji
   --pause         wstrzymuje lub wznawia odliczanie w działającej instancji
   --exit          kończy działającą instancję (najpierw pyta)
+  --export-history
+                  wypisuje każdy okres historii Twoich dni jako CSV (otworzy
+                  go arkusz kalkulacyjny), bez względu na to, czy działa
+                  instancja
   -h, --help      wypisuje tę pomoc
   --version       wypisuje wersję
 
@@ -170,12 +179,20 @@ Pliki:
       liczby, położenie okna i łączny czas pracy od początku
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       własne break.wav, work.wav i done.wav, odtwarzane zamiast wbudowanych
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      historia Twoich dni: każdy policzony okres (baza danych SQLite)
 
 Kod wyjścia: 0 wykonano; 1 żadna instancja nie działa albo ona lub magistrala
-sesji nie odpowiada; 2 działająca instancja odrzuciła polecenie (jest ono teraz
-niedostępne) lub wiersz poleceń jest błędny; 3 ustawień używa inna instancja.
+sesji nie odpowiada, albo nie można odczytać historii; 2 działająca instancja
+odrzuciła polecenie (jest ono teraz niedostępne) lub wiersz poleceń jest
+błędny; 3 ustawień używa inna instancja.
 Działająca instancja ma na magistrali sesji nazwę org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>nie można odczytać historii: %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +764,134 @@ Działająca instancja ma na magistrali sesji nazwę org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Czy na pewno chcesz zakończyć?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>Historia Twoich dni była uszkodzona. Zachowano ją jako %1 i rozpoczęto nową.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Nie można teraz zapisać historii Twoich dni (%1). Pacequill liczy dalej i spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>Historię Twoich dni zapisała nowsza wersja Pacequill. Jest wyświetlana, ale nic więcej nie zostanie do niej dodane.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Ostatnie &amp;14 dni</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Ostatnie 1&amp;2 tygodni</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 godz.</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>Tabela poniżej zawiera te same dane.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Czas dodatkowy</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Przerwy</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Dziś: praca %1, czas dodatkowy %2, przerwy %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Nie można teraz odczytać historii; widać tylko okresy od ostatniego uruchomienia (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Tydzień</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Czas przerw</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Wykres pracy tydzień po tygodniu</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Wykres pracy dzień po dniu</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Eksportuj historię</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Nie udało się wyeksportować historii do %1: %2</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,9 @@ sempre uma opção, nunca um número):
   --start-break   inicia um descanso na instância em execução
   --pause         pausa ou continua a contagem da instância em execução
   --exit          encerra a instância em execução (ela pergunta antes)
+  --export-history
+                  escreve cada período do histórico dos seus dias em CSV (uma
+                  planilha o abre), haja ou não uma instância em execução
   -h, --help      mostra esta ajuda
   --version       mostra a versão
 
@@ -170,12 +178,21 @@ Arquivos:
       os números, a posição da janela e o total de trabalho acumulado
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       seus próprios break.wav, work.wav e done.wav, no lugar dos do Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      o histórico dos seus dias: cada período contado (um banco de dados
+      SQLite)
 
 Status de saída: 0 sucesso; 1 nenhuma instância, ou ela ou o barramento de
-sessão não respondeu; 2 a instância recusou o comando (indisponível agora), ou
-a linha de comando está errada; 3 outra instância usa as configurações.
+sessão não respondeu, ou o histórico não pode ser lido; 2 a instância recusou o
+comando (indisponível agora), ou a linha de comando está errada; 3 outra
+instância usa as configurações.
 No barramento de sessão, a instância em execução é org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>não é possível ler o histórico: %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +764,134 @@ No barramento de sessão, a instância em execução é org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>O histórico dos seus dias estava danificado. Ele foi guardado como %1, e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>O histórico dos seus dias não pode ser gravado agora (%1). O Pacequill continua contando e tentará de novo.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>O histórico dos seus dias foi gravado por uma versão mais nova do Pacequill. Ele é mostrado, mas nada mais é acrescentado a ele.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Últimos &amp;14 dias</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Últimas 1&amp;2 semanas</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>A tabela abaixo traz os mesmos números.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Tempo extra</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Pausas</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Hoje: trabalho %1, tempo extra %2, pausas %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>O histórico não pode ser lido agora; só os períodos desde a última abertura são mostrados (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Tempo de pausa</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Gráfico do trabalho por semana</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Gráfico do trabalho por dia</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar histórico</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Não foi possível exportar o histórico para %1: %2</translation>
     </message>
 </context>
 <context>

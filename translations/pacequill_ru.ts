@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,10 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   --start-break   начать перерыв в запущенном экземпляре
   --pause         приостановить или продолжить отсчёт в запущенном экземпляре
   --exit          завершить запущенный экземпляр (он сначала спросит)
+  --export-history
+                  вывести все периоды истории ваших дней в формате CSV
+                  (её откроет электронная таблица), запущен ли экземпляр
+                  или нет
   -h, --help      вывести эту справку
   --version       вывести версию
 
@@ -170,12 +179,20 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
       числа, положение окна и общее время работы за все запуски
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       ваши break.wav, work.wav и done.wav, которые звучат вместо встроенных
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      история ваших дней: каждый засчитанный период (база данных SQLite)
 
 Код возврата: 0 выполнено; 1 экземпляр не запущен, либо он или сеансовая шина
-не ответили; 2 запущенный экземпляр отклонил команду (сейчас она недоступна)
-или командная строка неверна; 3 настройки использует другой экземпляр.
+не ответили, либо историю не удаётся прочитать; 2 запущенный экземпляр отклонил
+команду (сейчас она недоступна) или командная строка неверна; 3 настройки
+использует другой экземпляр.
 Запущенный экземпляр доступен на сеансовой шине как org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>не удаётся прочитать историю: %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +764,134 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>История ваших дней была повреждена. Она сохранена как %1, начата новая.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Историю ваших дней сейчас не удаётся записать (%1). Pacequill продолжает отсчёт и попробует снова.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>История ваших дней записана более новой версией Pacequill. Она показывается, но ничего нового в неё не добавляется.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Последние &amp;14 дней</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Последние 1&amp;2 недель</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>В таблице ниже те же данные.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Бонусное время</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Перерывы</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Сегодня: работа %1, бонусное время %2, перерывы %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Историю сейчас не удаётся прочитать; показаны только периоды с последнего запуска (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Время перерывов</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Диаграмма работы по неделям</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Диаграмма работы по дням</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Экспорт истории</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Не удалось экспортировать историю в %1: %2</translation>
     </message>
 </context>
 <context>

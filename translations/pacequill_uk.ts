@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -159,6 +164,9 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   --start-break   почати перерву в запущеній копії
   --pause         призупинити відлік у запущеній копії або продовжити його
   --exit          завершити роботу запущеної копії (вона спершу перепитає)
+  --export-history
+                  вивести всі періоди історії ваших днів у форматі CSV (її
+                  відкриє електронна таблиця), чи працює копія, чи ні
   -h, --help      вивести цю довідку
   --version       вивести номер версії
 
@@ -171,12 +179,20 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       ваші власні break.wav, work.wav і done.wav, що звучать замість звуків
       Pacequill
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      історія ваших днів: кожен зарахований період (база даних SQLite)
 
 Код виходу: 0 — виконано; 1 — жодна копія не працює або вона чи сеансова шина
-не відповіли; 2 — запущена копія відхилила команду (зараз вона недоступна) або
-командний рядок неправильний; 3 — налаштуваннями користується інша копія.
+не відповіли, або історію не вдається прочитати; 2 — запущена копія відхилила
+команду (зараз вона недоступна) або командний рядок неправильний; 3 —
+налаштуваннями користується інша копія.
 Запущена копія доступна на сеансовій шині як org.pacequill.Pacequill.
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>не вдається прочитати історію: %1</translation>
     </message>
 </context>
 <context>
@@ -749,6 +765,134 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Ви справді хочете вийти?</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>Історію ваших днів було пошкоджено. Її збережено як %1, розпочато нову.</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Історію ваших днів зараз не вдається записати (%1). Pacequill рахує далі й спробує знову.</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>Історію ваших днів записала новіша версія Pacequill. Її показано, але нічого нового до неї не додається.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>Останні &amp;14 днів</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>Останні 1&amp;2 тижнів</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 год</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>У таблиці нижче ті самі дані.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Експорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Робота</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>Бонусний час</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>Перерви</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 хв</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>Сьогодні: робота %1, бонусний час %2, перерви %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>Історію зараз не вдається прочитати; показано лише періоди від останнього запуску (%1).</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Тиждень</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Час перерв</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>Діаграма роботи за тижнями</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>Діаграма роботи за днями</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Експорт історії</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>Не вдалося експортувати історію до %1: %2</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ an option, never a number):
   --start-break   start a break in the running copy
   --pause         pause what the running copy counts, or resume it
   --exit          end the running copy (it asks first)
+  --export-history
+                  print every period of the history of your days as CSV (a
+                  spreadsheet opens it), whether or not a copy runs
   -h, --help      print this help
   --version       print the version
 
@@ -129,10 +132,12 @@ Files:
       the numbers, the window&apos;s place and the total of work to date
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       your own break.wav, work.wav and done.wav, played in place of Pacequill&apos;s
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      the history of your days: every period counted (an SQLite database)
 
-Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer; 2 the
-running copy refused the command (not available now), or the command line is wrong;
-3 the settings are in use by another copy.
+Exit status: 0 done; 1 no copy runs, or it or the session bus did not answer, or
+the history cannot be read; 2 the running copy refused the command (not available
+now), or the command line is wrong; 3 the settings are in use by another copy.
 The running copy is reached on the session bus as org.pacequill.Pacequill.
 </source>
         <extracomment>The whole of `pacequill --help`. Keep the options, the file paths, the environment variables and the bus name as they are, and keep lines under 80 characters.</extracomment>
@@ -158,6 +163,9 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
   --start-break   在运行中的实例里开始休息
   --pause         暂停运行中实例的计时，或使其继续
   --exit          结束运行中的实例（会先询问）
+  --export-history
+                  以 CSV 格式输出您每日历史记录中的每个时段（可用
+                  电子表格打开），无论是否有实例在运行
   -h, --help      输出此帮助
   --version       输出版本信息
 
@@ -169,11 +177,19 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
       各项数字、窗口位置和累计工作时间
   $XDG_DATA_HOME/pacequill/sounds       (~/.local/share/pacequill/sounds)
       您自己的 break.wav、work.wav 和 done.wav，代替 Pacequill 自带的声音
+  $XDG_DATA_HOME/pacequill/history.sqlite
+      您的每日历史记录：计过的每个时段（SQLite 数据库）
 
-退出状态：0 完成；1 没有运行中的实例，或者该实例或会话总线没有应答；2 运行中
-的实例拒绝了该命令（当前不可用），或者命令行有误；3 设置正被另一个实例使用。
+退出状态：0 完成；1 没有运行中的实例，或者该实例或会话总线没有应答，或者
+无法读取历史记录；2 运行中的实例拒绝了该命令（当前不可用），或者命令行有误；
+3 设置正被另一个实例使用。
 运行中的实例在会话总线上的名称是 org.pacequill.Pacequill。
 </translation>
+    </message>
+    <message>
+        <source>the history cannot be read: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>无法读取历史记录：%1</translation>
     </message>
 </context>
 <context>
@@ -752,6 +768,134 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>The history of your days was damaged. It is kept as %1, and a new one has begun.</source>
+        <extracomment>%1 is the path of the damaged file, kept under its new name.</extracomment>
+        <translation>您的每日历史记录已损坏。它已保存为 %1，并已开始新的记录。</translation>
+    </message>
+    <message>
+        <source>The history of your days cannot be written now (%1). Pacequill keeps counting and tries again.</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>现在无法写入您的每日历史记录（%1）。Pacequill 会继续计时并稍后重试。</translation>
+    </message>
+    <message>
+        <source>The history of your days was written by a later Pacequill. It is shown, but nothing more is added to it.</source>
+        <translation>您的每日历史记录由更新版本的 Pacequill 写入。可以查看，但不会再向其中添加内容。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Last &amp;14 days</source>
+        <extracomment>The switch between the chart of days and the chart of weeks; &amp; marks the access keys.</extracomment>
+        <translation>最近 14 天(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Last 1&amp;2 weeks</source>
+        <translation>最近 12 周(&amp;2)</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A line of the chart&apos;s scale: %1 is a number of hours.</extracomment>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>The table below holds the same figures.</source>
+        <translation>下表包含相同的数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Bonus time</source>
+        <translation>奖励时间</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <extracomment>The legend of the dots above the bars: each is a break taken.</extracomment>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of time under an hour: %1 is its minutes.</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A span of time: %1 is its hours, %2 its minutes, two digits.</extracomment>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>Today: work %1, bonus time %2, breaks %3 (%4).</source>
+        <extracomment>%1 is the work, %2 the bonus time, each as &quot;1 h 05 min&quot; or &quot;25 min&quot;; %3 is the number of breaks, %4 their time in all.</extracomment>
+        <translation>今天：工作 %1，奖励时间 %2，休息 %3 次（%4）。</translation>
+    </message>
+    <message>
+        <source>The history cannot be read now; only this run&apos;s periods are shown (%1).</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>现在无法读取历史记录；仅显示自上次启动以来的时段（%1）。</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>休息时间</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A week&apos;s label under its bar: the date of its first day, in Qt&apos;s date format (d day, M month, MMM its short name).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A week in the table: its first and its last day.</extracomment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Chart of work per week</source>
+        <translation>每周工作时间图表</translation>
+    </message>
+    <message>
+        <source>Chart of work per day</source>
+        <translation>每日工作时间图表</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>导出历史记录</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep (*.csv) as it is.</extracomment>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>无法将历史记录导出到 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "HistoryExport.h"
 #include "HistoryRecord.h"
 #include "widgets/BarChart.h"
+#include "widgets/Button.h"
 
 namespace {
 
@@ -71,8 +72,12 @@ THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
   ProblemLabel = PlainLabel(QString(), this);
   ProblemLabel->setWordWrap(true);
   ProblemLabel->hide();
-  ExportButton = new QPushButton(tr("&Export..."), this);
-  CloseButton = new QPushButton(tr("&Close"), this);
+  ExportButton = new TButton(tr("&Export..."), this);
+  CloseButton = new TButton(tr("&Close"), this);
+  for (TButton* button : {ExportButton, CloseButton}) {
+    button->SetDesignSize({75, 25});
+  }
+  TButton::ShareWidth({ExportButton, CloseButton});
 
   auto* spans = new QHBoxLayout;
   spans->addWidget(DaysButton);
@@ -195,8 +200,9 @@ void THistoryWindow::ShowBuckets(const std::vector<DayBucket>& buckets, bool wee
       //: (d day, M month, MMM its short name).
       bar.label = locale.toString(first, tr("d MMM"));
       //: A week in the table: its first and its last day.
-      when = tr("%1 to %2").arg(locale.toString(first, QLocale::ShortFormat),
-                                locale.toString(last, QLocale::ShortFormat));
+      when = tr("%1 to %2")
+                 .arg(locale.toString(first, QLocale::ShortFormat),
+                      locale.toString(last, QLocale::ShortFormat));
     } else {
       bar.label = locale.dayName(first.dayOfWeek(), QLocale::ShortFormat) + '\n' +
                   locale.toString(first.day());

@@ -8,10 +8,10 @@
 class BarChart;
 class HistoryRecord;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTimer;
+class TButton;
 
 // The History window: today's figures in words, a bar chart of the last 14 days or the last 12
 // weeks (work, bonus time stacked on it, the breaks marked), and the same figures as a table,
@@ -40,8 +40,8 @@ class THistoryWindow : public QWidget {
   BarChart* Chart;
   QTableWidget* Table;
   QLabel* ProblemLabel;
-  QPushButton* ExportButton;
-  QPushButton* CloseButton;
+  TButton* ExportButton;
+  TButton* CloseButton;
 
   static constexpr int kDaysShown = 14;
   static constexpr int kWeeksShown = 12;

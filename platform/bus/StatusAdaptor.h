@@ -33,8 +33,8 @@ struct SessionStatus {
 // shows it without asking again and again. The program publishes the state each time it
 // shows it; what changed is told at once by one PropertiesChanged, which carries only the
 // properties that changed since the last one. The counts that change every second while a
-// period is counted (the clock, the totals of work and today's figures) are told each second only while a
-// client watches (its connection called Watch and is still on the bus): nobody else sees
+// period is counted (the clock, the totals of work and today's figures) are told each second only
+// while a client watches (its connection called Watch and is still on the bus): nobody else sees
 // them. A change of the phase, the status word or the session is told to everyone, with the
 // counts as they stand; while nothing runs nothing is sent. A flood of changes (commands given
 // faster than the eye follows) is told at most once per gap, the last state included.

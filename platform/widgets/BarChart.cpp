@@ -136,9 +136,9 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
   const bool mirrored = layoutDirection() == Qt::RightToLeft;
   const int gap = line / 2;
   const int markRoom = mostMarks > 0 ? line : 0;
-  const QRect plot = rect().adjusted(mirrored ? gap : scaleWidth + 2 * gap, gap + line / 2 + markRoom,
-                                     mirrored ? -(scaleWidth + 2 * gap) : -gap,
-                                     -(labelLines * line + gap));
+  const QRect plot =
+      rect().adjusted(mirrored ? gap : scaleWidth + 2 * gap, gap + line / 2 + markRoom,
+                      mirrored ? -(scaleWidth + 2 * gap) : -gap, -(labelLines * line + gap));
   if (plot.width() <= 0 || plot.height() <= 0) {
     return;
   }

@@ -84,10 +84,8 @@ TEST_F(HistoryTest, ACycleOfPeriodsIsRecordedRowForRowAndTheHeldTimeIsNotCounted
 
   const std::vector<PeriodRow> rows = Stored();
   const std::vector<Expected> expected = {
-      {PeriodKind::Work, 60, PeriodEnding::Finished},
-      {PeriodKind::Bonus, 30, PeriodEnding::Break},
-      {PeriodKind::Break, 60, PeriodEnding::Finished},
-      {PeriodKind::Break, 20, PeriodEnding::Reset},
+      {PeriodKind::Work, 60, PeriodEnding::Finished},  {PeriodKind::Bonus, 30, PeriodEnding::Break},
+      {PeriodKind::Break, 60, PeriodEnding::Finished}, {PeriodKind::Break, 20, PeriodEnding::Reset},
       {PeriodKind::Work, 15, PeriodEnding::Exit},
   };
   ASSERT_EQ(rows.size(), expected.size());

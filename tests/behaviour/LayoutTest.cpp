@@ -5,6 +5,7 @@
 // control stands within a few pixels of its place in the design. CTest runs these tests a
 // second time with a font set that lacks Liberation Sans (see CMakeLists.txt).
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeySequence>
@@ -22,6 +23,7 @@
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
 #include "DoneMsg.h"
+#include "HistoryWindow.h"
 #include "Languages.h"
 #include "Reset.h"
 #include "SessionTexts.h"
@@ -241,28 +243,42 @@ class LayoutTest : public BehaviourTest, public ::testing::WithParamInterface<Ca
   std::optional<InLanguage> language_;
 };
 
-TEST_P(LayoutTest, NoTextIsCutNothingOverlapsAndEverythingIsInsideItsWindow) {
-  for (const WindowDesign& design : Designs()) {
-    QWidget* window = Shown(design.make(made));
-    const std::vector<QWidget*> controls = LeafControls(window);
-    ASSERT_GE(controls.size(), 3u) << design.name;
-    for (QWidget* control : controls) {
-      const std::string name = design.name + std::string(": ") +
-                               control->metaObject()->className() + " \"" +
-                               control->accessibleName().toStdString() + "\"";
-      EXPECT_EQ(TextOverflow(control), 0) << name << " cuts its text";
-      EXPECT_TRUE(window->rect().contains(InWindow(control, window)))
-          << name << " at " << Where(InWindow(control, window)) << " outside "
-          << Where(window->rect());
-      for (QWidget* other : controls) {
-        if (other != control && !control->isAncestorOf(other) && !other->isAncestorOf(control)) {
-          EXPECT_FALSE(InWindow(control, window).intersects(InWindow(other, window)))
-              << name << " overlaps " << other->metaObject()->className() << " \""
-              << other->accessibleName().toStdString() << "\"";
-        }
+// What a screen reader says of a control: its name, or the text that names it.
+QString AccessibleText(QWidget* control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : control->accessibleName();
+}
+
+void ExpectEverythingFits(const std::string& windowName, QWidget* window) {
+  const std::vector<QWidget*> controls = LeafControls(window);
+  ASSERT_GE(controls.size(), 3u) << windowName;
+  for (QWidget* control : controls) {
+    const std::string name = windowName + ": " + control->metaObject()->className() + " \"" +
+                             AccessibleText(control).toStdString() + "\"";
+    EXPECT_EQ(TextOverflow(control), 0) << name << " cuts its text";
+    EXPECT_TRUE(window->rect().contains(InWindow(control, window)))
+        << name << " at " << Where(InWindow(control, window)) << " outside "
+        << Where(window->rect());
+    for (QWidget* other : controls) {
+      if (other != control && !control->isAncestorOf(other) && !other->isAncestorOf(control)) {
+        EXPECT_FALSE(InWindow(control, window).intersects(InWindow(other, window)))
+            << name << " overlaps " << other->metaObject()->className() << " \""
+            << AccessibleText(other).toStdString() << "\"";
       }
     }
   }
+}
+
+TEST_P(LayoutTest, NoTextIsCutNothingOverlapsAndEverythingIsInsideItsWindow) {
+  for (const WindowDesign& design : Designs()) {
+    ExpectEverythingFits(design.name, Shown(design.make(made)));
+  }
+  // The History window has no classic design to stand at, but it fits as the others do.
+  Form1->History1Click();
+  auto* history = Form1->findChild<THistoryWindow*>();
+  ASSERT_NE(history, nullptr);
+  ExpectEverythingFits("History", Shown(history));
+  history->close();
 }
 
 // Each status word and each clock text is shown whole, and so is the status line of an

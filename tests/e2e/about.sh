@@ -16,7 +16,7 @@ export PATH=$TEST_DESKTOP_DIR/bin:$PATH
 step "About from the tray menu"
 start_app
 find_main_window
-tray_menu_choose 5  # Pacequill, Show Window, Start Work, Reset, About
+tray_menu_choose 6  # Pacequill, Show Window, Start Work, Reset, History, About
 ABOUT=$(window_titled 'About Pacequill' 5)
 [[ -n ${SHOTS_DIR:-} ]] && "$TOOLS/grab-screen" "$SHOTS_DIR/about-e2e.png"
 

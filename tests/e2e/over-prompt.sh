@@ -34,7 +34,7 @@ sleep 0.5
 xdotool getwindowname "$PROMPT" >/dev/null 2>&1 || fail "the prompt closed"
 
 step "About from the tray: the window, above the prompt, takes the keyboard on OK"
-tray_menu_choose 6  # ... Start Break, Pause (enabled by "No"), Reset, About
+tray_menu_choose 7  # ... Start Break, Pause (enabled by "No"), Reset, History, About
 ABOUT=$(window_titled 'About Pacequill' 5)
 expect_above_prompt_and_active "$ABOUT"
 xdotool key --clearmodifiers Return  # OK, which closes the window

@@ -54,12 +54,24 @@ std::vector<PeriodRow> GeneratedRows(int64_t lastDay, size_t wanted) {
     for (int period = 0; period < periods && rows.size() < wanted; ++period) {
       const PeriodKind kind = period % 2 == 0 ? PeriodKind::Work : PeriodKind::Break;
       const int32_t seconds = kind == PeriodKind::Work ? 25 * 60 : 5 * 60;
-      rows.push_back({id++, kind, day, {at, offset}, {at + seconds, offset}, seconds,
-                      PeriodEnding::Finished, false});
+      rows.push_back({id++,
+                      kind,
+                      day,
+                      {at, offset},
+                      {at + seconds, offset},
+                      seconds,
+                      PeriodEnding::Finished,
+                      false});
       at += seconds;
       if (kind == PeriodKind::Work && period % 6 == 4) {
-        rows.push_back({id++, PeriodKind::Bonus, day, {at, offset}, {at + 600, offset}, 600,
-                        PeriodEnding::Break, false});
+        rows.push_back({id++,
+                        PeriodKind::Bonus,
+                        day,
+                        {at, offset},
+                        {at + 600, offset},
+                        600,
+                        PeriodEnding::Break,
+                        false});
         at += 600;
       }
     }
@@ -106,7 +118,8 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     QApplication::processEvents();
-    (round == 0 ? firstOpen : daysOpen).push_back(static_cast<double>(opening.nsecsElapsed()) / 1e6);
+    (round == 0 ? firstOpen : daysOpen)
+        .push_back(static_cast<double>(opening.nsecsElapsed()) / 1e6);
     opening.restart();
     window->WeeksButton->setChecked(true);
     window->repaint();
@@ -114,9 +127,10 @@ int main(int argc, char* argv[]) {
     delete window;
   }
   const long after = ResidentKiB();
-  std::printf("window: first opening %.1f ms (SQLite loaded); later openings %.1f ms (median "
-              "of %zu); switch to 12 weeks %.1f ms\n",
-              firstOpen[0], Median(daysOpen), daysOpen.size(), Median(weeksSwitch));
+  std::printf(
+      "window: first opening %.1f ms (SQLite loaded); later openings %.1f ms (median "
+      "of %zu); switch to 12 weeks %.1f ms\n",
+      firstOpen[0], Median(daysOpen), daysOpen.size(), Median(weeksSwitch));
   std::printf("memory: %ld KiB more after opening the window (%ld -> %ld KiB)\n", after - before,
               before, after);
 
@@ -139,12 +153,13 @@ int main(int argc, char* argv[]) {
   size_t bytes = 0;
   std::string problem;
   FILE* sink = std::fopen("/dev/null", "w");
-  ExportHistory(path, 2000, {},
-                [&bytes, sink](const std::string& line) {
-                  bytes += line.size();
-                  return std::fwrite(line.data(), 1, line.size(), sink) == line.size();
-                },
-                problem);
+  ExportHistory(
+      path, 2000, {},
+      [&bytes, sink](const std::string& line) {
+        bytes += line.size();
+        return std::fwrite(line.data(), 1, line.size(), sink) == line.size();
+      },
+      problem);
   std::fclose(sink);
   std::printf("export: %zu bytes in %lld ms\n", bytes, static_cast<long long>(timer.elapsed()));
 

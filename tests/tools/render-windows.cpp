@@ -16,13 +16,13 @@
 #include <cstring>
 
 #include "About.h"
-#include "DayBuckets.h"
-#include "HistoryDatabase.h"
-#include "HistoryWindow.h"
 #include "Application.h"
 #include "BreakMsg.h"
 #include "ClockTexts.h"
+#include "DayBuckets.h"
 #include "DoneMsg.h"
+#include "HistoryDatabase.h"
+#include "HistoryWindow.h"
 #include "Reset.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -68,17 +68,35 @@ bool WriteSampleHistory() {
     int64_t at = day * 86400 + 8 * 3600;
     for (int period = 0; period < periods; ++period) {
       const int32_t work = (20 + static_cast<int32_t>((day + period) % 4) * 5) * 60;
-      rows.push_back({id++, PeriodKind::Work, day, {at, 0}, {at + work, 0}, work,
-                      PeriodEnding::Finished, false});
+      rows.push_back({id++,
+                      PeriodKind::Work,
+                      day,
+                      {at, 0},
+                      {at + work, 0},
+                      work,
+                      PeriodEnding::Finished,
+                      false});
       at += work;
       if ((day + period) % 7 == 3) {
-        rows.push_back({id++, PeriodKind::Bonus, day, {at, 0}, {at + 900, 0}, 900,
-                        PeriodEnding::Break, false});
+        rows.push_back({id++,
+                        PeriodKind::Bonus,
+                        day,
+                        {at, 0},
+                        {at + 900, 0},
+                        900,
+                        PeriodEnding::Break,
+                        false});
         at += 900;
       }
       if (period + 1 < periods) {
-        rows.push_back({id++, PeriodKind::Break, day, {at, 0}, {at + 300, 0}, 300,
-                        PeriodEnding::Finished, false});
+        rows.push_back({id++,
+                        PeriodKind::Break,
+                        day,
+                        {at, 0},
+                        {at + 300, 0},
+                        300,
+                        PeriodEnding::Finished,
+                        false});
         at += 300;
       }
     }

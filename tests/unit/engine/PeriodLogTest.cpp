@@ -41,8 +41,8 @@ TEST(PeriodLogTest, APeriodIsOneRowFromItsFirstSecondToItsEnding) {
   log.End(PeriodEnding::Finished, last);
   const std::vector<PeriodRow> rows = log.TakeChanged();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0],
-            (PeriodRow{1, PeriodKind::Work, 20804, start, last, 1500, PeriodEnding::Finished, false}));
+  EXPECT_EQ(rows[0], (PeriodRow{1, PeriodKind::Work, 20804, start, last, 1500,
+                                PeriodEnding::Finished, false}));
   EXPECT_EQ(InstantText(rows[0].start), "2026-12-17T10:00:00+01:00");
   EXPECT_EQ(InstantText(rows[0].end), "2026-12-17T10:25:00+01:00");
   EXPECT_EQ(DateText(rows[0].day), "2026-12-17");
@@ -74,11 +74,11 @@ TEST(PeriodLogTest, TheOpenRowIsHandedOverWhenItChangedAndClosedRowsBeforeIt) {
 struct ClockCase {
   const char* name;
   Instant start;
-  int before;         // seconds counted before the clock's step
-  int64_t stepUtc;    // then the clock jumps by this much
-  int32_t newOffset;  // and the local offset becomes this
-  int after;          // seconds counted after it
-  std::vector<int64_t> days;    // the rows' local days
+  int before;                    // seconds counted before the clock's step
+  int64_t stepUtc;               // then the clock jumps by this much
+  int32_t newOffset;             // and the local offset becomes this
+  int after;                     // seconds counted after it
+  std::vector<int64_t> days;     // the rows' local days
   std::vector<int32_t> seconds;  // and their seconds
 };
 
@@ -97,7 +97,8 @@ TEST_P(PeriodLogClockTest, EverySecondIsCountedOnceOnItsLocalDay) {
     EXPECT_EQ(rows[i].day, c.days[i]) << "row " << i;
     EXPECT_EQ(rows[i].seconds, c.seconds[i]) << "row " << i;
     EXPECT_EQ(rows[i].continued, i > 0) << "row " << i;
-    EXPECT_EQ(rows[i].ending, i + 1 < rows.size() ? PeriodEnding::Midnight : PeriodEnding::Finished);
+    EXPECT_EQ(rows[i].ending,
+              i + 1 < rows.size() ? PeriodEnding::Midnight : PeriodEnding::Finished);
   }
   EXPECT_EQ(SecondsIn(rows), c.before + c.after);
   int64_t totals = 0;
@@ -112,23 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
     Clocks, PeriodLogClockTest,
     ::testing::Values(
         // 23:50 local (+01:00) to 00:15 of the next day.
-        ClockCase{"AcrossMidnight", {kThursday + 22 * 3600 + 50 * 60, 3600}, 600, 0, 3600, 900,
-                  {20804, 20805}, {600, 900}},
+        ClockCase{"AcrossMidnight",
+                  {kThursday + 22 * 3600 + 50 * 60, 3600},
+                  600,
+                  0,
+                  3600,
+                  900,
+                  {20804, 20805},
+                  {600, 900}},
         // Summer time begins at 02:00 (+01:00 to +02:00): an hour is skipped, the day stays.
-        ClockCase{"SummerTimeBegins", {kThursday + 50 * 60, 3600}, 600, 0, 7200, 600, {20804},
-                  {1200}},
+        ClockCase{
+            "SummerTimeBegins", {kThursday + 50 * 60, 3600}, 600, 0, 7200, 600, {20804}, {1200}},
         // It ends at 03:00 (+02:00 to +01:00): an hour comes again, counted once.
-        ClockCase{"SummerTimeEnds", {kThursday + 50 * 60, 7200}, 600, 0, 3600, 600, {20804},
-                  {1200}},
+        ClockCase{
+            "SummerTimeEnds", {kThursday + 50 * 60, 7200}, 600, 0, 3600, 600, {20804}, {1200}},
         // The user sets the clock back by two hours in the afternoon.
-        ClockCase{"ClockSetBack", {kThursday + 14 * 3600, 0}, 300, -7200, 0, 300, {20804},
-                  {600}},
+        ClockCase{"ClockSetBack", {kThursday + 14 * 3600, 0}, 300, -7200, 0, 300, {20804}, {600}},
         // Set back past midnight, to the evening before.
-        ClockCase{"ClockSetBackIntoYesterday", {kThursday + 3600, 0}, 300, -3 * 3600, 0, 300,
-                  {20804, 20803}, {300, 300}},
+        ClockCase{"ClockSetBackIntoYesterday",
+                  {kThursday + 3600, 0},
+                  300,
+                  -3 * 3600,
+                  0,
+                  300,
+                  {20804, 20803},
+                  {300, 300}},
         // A flight from UTC to Tokyo (+09:00) at 20:00: it is the next day there.
-        ClockCase{"NewTimeZone", {kThursday + 20 * 3600, 0}, 120, 0, 9 * 3600, 120,
-                  {20804, 20805}, {120, 120}}),
+        ClockCase{"NewTimeZone",
+                  {kThursday + 20 * 3600, 0},
+                  120,
+                  0,
+                  9 * 3600,
+                  120,
+                  {20804, 20805},
+                  {120, 120}}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST(PeriodLogTest, ABreakAcrossMidnightIsOneBreakOfItsFirstDay) {
@@ -149,8 +167,8 @@ TEST(PeriodLogTest, InstantsAndDatesAreWrittenAsISO8601) {
   EXPECT_EQ(DateText(LocalDay({kThursday - 1, 0})), "2026-12-16");
   EXPECT_EQ(DateText(-1), "1969-12-31");
   EXPECT_EQ(DateText(11016), "2000-02-29");
-  for (const PeriodEnding ending : {PeriodEnding::Running, PeriodEnding::LostDisplay,
-                                    PeriodEnding::Interrupted}) {
+  for (const PeriodEnding ending :
+       {PeriodEnding::Running, PeriodEnding::LostDisplay, PeriodEnding::Interrupted}) {
     EXPECT_EQ(EndingNamed(EndingName(ending)), ending);
   }
   EXPECT_EQ(KindNamed("bonus"), PeriodKind::Bonus);
@@ -159,9 +177,10 @@ TEST(PeriodLogTest, InstantsAndDatesAreWrittenAsISO8601) {
 
 TEST(DayBucketsTest, DaysAndWeeksSumTheirDays) {
   // Thursday 20804 is today; a Monday 20801 and a Sunday 20800 hold work.
-  const std::map<int64_t, DayTotals> days = {
-      {20804, {600, 60, 300, 1}}, {20801, {1200, 0, 0, 0}}, {20800, {100, 0, 0, 0}},
-      {20000, {999, 0, 0, 0}}};
+  const std::map<int64_t, DayTotals> days = {{20804, {600, 60, 300, 1}},
+                                             {20801, {1200, 0, 0, 0}},
+                                             {20800, {100, 0, 0, 0}},
+                                             {20000, {999, 0, 0, 0}}};
   EXPECT_EQ(Weekday(20804), 4);
   EXPECT_EQ(Weekday(20800), 7);
   const std::vector<DayBucket> lastDays = DayBuckets(days, 20804, 14);

@@ -31,7 +31,7 @@ PeriodRow Row(uint64_t id, PeriodKind kind, int32_t seconds,
               PeriodEnding ending = PeriodEnding::Finished) {
   // 2026-12-18 at 09:00 UTC, and an hour later for each id.
   const int64_t start = 1797580800 + static_cast<int64_t>(id) * 3600;
-  return {id, kind, LocalDay({start, 3600}), {start, 3600}, {start + seconds, 3600}, seconds,
+  return {id,     kind, LocalDay({start, 3600}), {start, 3600}, {start + seconds, 3600}, seconds,
           ending, false};
 }
 
@@ -69,10 +69,10 @@ class HistoryStoreTest : public ::testing::Test {
 
   // A writer that notes what it tells.
   std::unique_ptr<HistoryWriter> Writer() {
-    return std::make_unique<HistoryWriter>(
-        Path(), [this](Trouble trouble, const std::string& detail) {
-          told.push_back({trouble, detail});
-        });
+    return std::make_unique<HistoryWriter>(Path(),
+                                           [this](Trouble trouble, const std::string& detail) {
+                                             told.push_back({trouble, detail});
+                                           });
   }
 
   // A value that SQLite keeps for the record, read with the library itself.
@@ -167,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NotADatabase",
                [](const std::string& path) {
                  std::remove((path + "-wal").c_str());
-                 std::ofstream(path, std::ios::binary | std::ios::trunc)
-                     << std::string(8192, 'x');
+                 std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
                }},
         // A page of the table overwritten in the middle of a record that is otherwise sound.
         Damage{"APageOverwritten",
