@@ -58,7 +58,7 @@ THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
   Chart = new BarChart(this);
   Chart->SetScaleText([](int hours) {
     //: A line of the chart's scale: %1 is a number of hours.
-    return tr("%1 h").arg(hours);
+    return tr("%1 h").arg(QLocale().toString(hours));
   });
   Chart->setAccessibleDescription(tr("The table below holds the same figures."));
   Table = new QTableWidget(this);
@@ -139,10 +139,13 @@ QString THistoryWindow::Duration(int64_t seconds) {
   const int64_t minutes = seconds / 60;
   if (minutes < 60) {
     //: A span of time under an hour: %1 is its minutes.
-    return tr("%1 min").arg(minutes);
+    return tr("%1 min").arg(QLocale().toString(minutes));
   }
   //: A span of time: %1 is its hours, %2 its minutes, two digits.
-  return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  const QLocale locale;
+  return tr("%1 h %2 min")
+      .arg(locale.toString(minutes / 60),
+           locale.toString(minutes % 60).rightJustified(2, locale.zeroDigit().at(0)));
 }
 
 QString THistoryWindow::TodayInWords(const DayTotals& today) {

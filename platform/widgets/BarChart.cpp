@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -36,7 +37,7 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  scaleText_ = [](int hours) { return QString::number(hours); };
+  scaleText_ = [](int hours) { return QLocale().toString(hours); };
 }
 
 void BarChart::SetBars(std::vector<ChartBar> bars) {
@@ -190,7 +191,7 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
           painter.drawEllipse(QPointF(x, y), dot, dot);
         }
       } else {
-        const QString number = QString::number(bar.marks);
+        const QString number = QLocale().toString(bar.marks);
         const double width = dot * 2.5 + metrics.horizontalAdvance(number);
         const double x = slotLeft + (slot - width) / 2;
         painter.drawEllipse(QPointF(x + dot, y), dot, dot);
