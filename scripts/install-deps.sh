@@ -11,6 +11,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools         # the build: the catalogues of the program's languages
   qt6-translations-l10n                # Qt's own texts in the user's language
   libsm-dev libxcb1-dev                # the session manager's protocol, the window's frame
+  libsqlite3-dev                       # the history's database (libsqlite3-0, loaded when needed)
   libcanberra-pulse                    # sound through PulseAudio or PipeWire
   sound-theme-freedesktop              # the bell when a sound file cannot be played
   fonts-liberation2                    # Arial's metrics, for the fixed layouts
