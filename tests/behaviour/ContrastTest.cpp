@@ -21,6 +21,7 @@
 #include "BehaviourTest.h"
 #include "BreakMsg.h"
 #include "FormState.h"
+#include "HistoryWindow.h"
 #include "Reset.h"
 #include "widgets/ReadableColours.h"
 
@@ -221,6 +222,16 @@ const WindowCase kWindows[] = {
     {"About",
      [](BehaviourTest&, ModalAnswers& answers, const std::function<void(QWidget*)>& look) {
        ModalFrom(answers, look, [] { Form1->About1->trigger(); });
+     }},
+    {"History",
+     [](BehaviourTest&, ModalAnswers&, const std::function<void(QWidget*)>& look) {
+       Form1->btnWork->click();  // a day with work in its chart and its table
+       Form1->TimerWork->DeliverTick();
+       Form1->History1->trigger();
+       auto* history = Form1->findChild<THistoryWindow*>();
+       ASSERT_NE(history, nullptr);
+       look(history);
+       history->close();
      }},
 };
 

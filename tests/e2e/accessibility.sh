@@ -7,29 +7,8 @@
 # About's links.
 source "$(dirname "$0")/lib.sh"
 
-atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-
-# Fails unless the program's accessible tree has a line matching this extended expression.
-expect_in_tree() {
-  local tree
-  tree=$(atspi tree) || fail "the accessible tree cannot be read"
-  grep -qE "$1" <<<"$tree" || { echo "$tree"; fail "nothing in the accessible tree matches: $1"; }
-}
-
-# Waits until the tree has such a line: what a window shows reaches the bus a little later.
-wait_in_tree() {
-  local deadline=$((SECONDS + 10))
-  until atspi tree 2>/dev/null | grep -qE "$1"; do
-    ((SECONDS < deadline)) || expect_in_tree "$1"
-    sleep 0.2
-  done
-}
-
 step "a session bus whose accessibility bus is on, as a running screen reader turns it on"
-[[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-  fail "the accessibility bus cannot be turned on"
+turn_on_accessibility_bus
 
 step "the main window: each box named for what it holds and labelled by its caption"
 start_app 1 1 2

@@ -6,26 +6,13 @@
 # command line and from the window's Export button, the same.
 source "$(dirname "$0")/lib.sh"
 
-atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-
-# Waits until the accessible tree has a line matching this extended expression.
-wait_in_tree() {
-  local deadline=$((SECONDS + 15)) tree
-  until tree=$(atspi tree 2>/dev/null) && grep -qE "$1" <<<"$tree"; do
-    ((SECONDS < deadline)) || { echo "$tree"; fail "nothing in the accessible tree matches: $1"; }
-    sleep 0.2
-  done
-}
-
 bus_property() {
   gdbus call --session --dest org.pacequill.Pacequill --object-path /org/pacequill/Pacequill \
     --method org.freedesktop.DBus.Properties.Get org.pacequill.Pacequill1 "$1"
 }
 
 step "a screen reader's accessibility bus"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-  fail "the accessibility bus cannot be turned on"
+turn_on_accessibility_bus
 
 step "a cycle of one minute of work"
 start_app 1 1 1

@@ -6,8 +6,6 @@
 # text scaling sets it) the window is larger.
 source "$(dirname "$0")/lib.sh"
 
-atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-
 # A translation of the program's catalogue: translated LANGUAGE CONTEXT ENGLISH, without the
 # access key's mark as a screen reader reads it.
 translated() {
@@ -33,10 +31,7 @@ extents_of() {
   echo "$where"
 }
 
-[[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-  fail "the accessibility bus cannot be turned on"
+turn_on_accessibility_bus
 
 step "in Arabic the window is mirrored and speaks Arabic"
 work=$(translated ar TForm1 '&Work')

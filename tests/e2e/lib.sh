@@ -315,3 +315,32 @@ expect_later_end() {
   wait "$LATER" || status=$?
   ((status == $1)) || fail "the later start ended with $status, expected $1"
 }
+
+# The program as a screen reader sees it (tests/e2e/atspi.py), through Debian's Python.
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+
+# Turns the session's accessibility bus on, as a running screen reader does.
+turn_on_accessibility_bus() {
+  [[ $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] || fail "the test desktop has no session bus"
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+    fail "the accessibility bus cannot be turned on"
+}
+
+# Fails unless the program's accessible tree has a line matching this extended expression.
+expect_in_tree() {
+  local tree
+  tree=$(atspi tree) || fail "the accessible tree cannot be read"
+  grep -qE "$1" <<<"$tree" || { echo "$tree"; fail "nothing in the accessible tree matches: $1"; }
+}
+
+# Waits until the tree has such a line: what a window shows reaches the bus a little later.
+# The tree is read whole first: grep -q would stop reading a long one, and the pipe's failure
+# would count as no match.
+wait_in_tree() {
+  local deadline=$((SECONDS + ${2:-15})) tree
+  until tree=$(atspi tree 2>/dev/null) && grep -qE "$1" <<<"$tree"; do
+    ((SECONDS < deadline)) || expect_in_tree "$1"
+    sleep 0.2
+  done
+}

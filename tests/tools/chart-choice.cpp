@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ResidentMemory.h"
+
 #ifdef CHART_WITH_QT_CHARTS
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -29,17 +31,6 @@
 #endif
 
 namespace {
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
 
 size_t SharedLibraries() {
   std::ifstream maps("/proc/self/maps");

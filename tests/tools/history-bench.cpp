@@ -21,21 +21,11 @@
 #include "HistoryExport.h"
 #include "HistoryRecord.h"
 #include "HistoryWindow.h"
+#include "ResidentMemory.h"
 #include "WallClock.h"
 #include "store/SqliteLibrary.h"
 
 namespace {
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
