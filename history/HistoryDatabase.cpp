@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "UserFolders.h"
+#include "store/AsideName.h"
 #include "store/AtomicFile.h"
 #include "store/SqliteLibrary.h"
 
@@ -236,13 +236,7 @@ bool HistoryDatabase::BringSchemaUpToDate(int version) {
 // Kept aside under another name for the user, never overwritten: the database, and its
 // journal, which belongs to it.
 bool HistoryDatabase::SetAsideDamaged() {
-  const std::string stamp =
-      path_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
-  // A record damaged twice in a second keeps both.
-  std::string aside = stamp;
-  for (int next = 2; ::access(aside.c_str(), F_OK) == 0 && next < 100; ++next) {
-    aside = stamp + "-" + std::to_string(next);
-  }
+  const std::string aside = FreeAsideName(path_);
   if (std::rename(path_.c_str(), aside.c_str()) != 0) {
     problem_ = path_ + " is damaged and cannot be kept aside: " + std::strerror(errno);
     return false;

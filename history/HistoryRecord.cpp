@@ -84,10 +84,7 @@ DayTotals HistoryRecord::TodaysTotals(bool* complete) {
         baseFailedAt_ = now;
       } else {
         // This run's own rows are counted apart, as they change.
-        const std::optional<PeriodRow>& open = log_.Open();
-        std::erase_if(rows, [this, &open](const PeriodRow& row) {
-          return runRows_.count(row.id) != 0 || (open && open->id == row.id);
-        });
+        std::erase_if(rows, [this](const PeriodRow& row) { return IsThisRuns(row); });
         base_ = TotalsByDay(rows)[today];
         baseDay_ = today;
       }
@@ -124,22 +121,21 @@ bool HistoryRecord::Rows(int64_t firstDay, int64_t lastDay, std::vector<PeriodRo
     }
   }
   // This run's rows as they stand now, in place of what the writer has written of them.
-  const std::optional<PeriodRow>& open = log_.Open();
-  std::erase_if(rows, [this, &open](const PeriodRow& row) {
-    return runRows_.count(row.id) != 0 || (open && open->id == row.id);
-  });
-  for (const auto& [id, row] : runRows_) {
-    if (row.day >= firstDay && row.day <= lastDay && !(open && open->id == id)) {
+  std::erase_if(rows, [this](const PeriodRow& row) { return IsThisRuns(row); });
+  for (const PeriodRow& row : RunRows()) {
+    if (row.day >= firstDay && row.day <= lastDay) {
       rows.push_back(row);
     }
-  }
-  if (open && open->day >= firstDay && open->day <= lastDay) {
-    rows.push_back(*open);
   }
   std::stable_sort(rows.begin(), rows.end(), [](const PeriodRow& a, const PeriodRow& b) {
     return a.start.utc < b.start.utc;
   });
   return read;
+}
+
+bool HistoryRecord::IsThisRuns(const PeriodRow& row) const {
+  const std::optional<PeriodRow>& open = log_.Open();
+  return runRows_.count(row.id) != 0 || (open && open->id == row.id);
 }
 
 std::vector<PeriodRow> HistoryRecord::RunRows() const {

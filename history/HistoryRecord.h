@@ -60,6 +60,8 @@ class HistoryRecord {
  private:
   void HandOver();
   HistoryWriter& Writer();
+  // Whether a row is one of this run's, handed over or still counting.
+  bool IsThisRuns(const PeriodRow& row) const;
 
   std::string path_;
   HistoryWriter::Report report_;

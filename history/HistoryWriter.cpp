@@ -127,7 +127,6 @@ struct HistoryWriter::Shared {
   std::map<uint64_t, PeriodRow> unwritten;
   bool finishing = false;
   bool ended = false;
-  bool busy = false;
   // Only the thread that made the writer reads or changes these.
   bool alive = true;
   std::set<Trouble> told;
@@ -175,10 +174,6 @@ HistoryWriter::~HistoryWriter() {
   shared_->alive = false;
 }
 
-const std::string& HistoryWriter::Path() const {
-  return shared_->path;
-}
-
 void HistoryWriter::Start() {
   if (thread_.joinable() || shared_->ended) {
     return;
@@ -194,8 +189,6 @@ void HistoryWriter::Start() {
     };
     for (;;) {
       std::unique_lock<std::mutex> lock(shared->mutex);
-      shared->busy = false;
-      shared->idle.notify_all();
       const auto ready = [&shared, &canWrite] {
         return shared->finishing || (!shared->unwritten.empty() && canWrite());
       };
@@ -212,7 +205,6 @@ void HistoryWriter::Start() {
         shared->idle.notify_all();
         return;
       }
-      shared->busy = true;
       const std::map<uint64_t, PeriodRow> rows = shared->unwritten;
       lock.unlock();
 

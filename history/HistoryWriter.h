@@ -35,8 +35,6 @@ class HistoryWriter {
   HistoryWriter(const HistoryWriter&) = delete;
   HistoryWriter& operator=(const HistoryWriter&) = delete;
 
-  const std::string& Path() const;
-
   // Rows to write: new ones, and later states of rows handed over before.
   void Submit(const std::vector<PeriodRow>& rows);
   // The rows handed over that are not written yet, by their ids.

@@ -22,6 +22,7 @@
 #include "HistoryRecord.h"
 #include "widgets/BarChart.h"
 #include "widgets/Button.h"
+#include "widgets/Label.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ int Minutes(int64_t seconds) {
   return static_cast<int>(seconds / 60);
 }
 
-QLabel* PlainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 }  // namespace
 
 THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
@@ -48,7 +43,7 @@ THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
   setWindowTitle(tr("History"));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  TodayLabel = PlainLabel(QString(), this);
+  TodayLabel = new TLabel(QString(), this);
   TodayLabel->setWordWrap(true);
   TodayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   //: The switch between the chart of days and the chart of weeks; & marks the access keys.
@@ -69,7 +64,7 @@ THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setStretchLastSection(true);
-  ProblemLabel = PlainLabel(QString(), this);
+  ProblemLabel = new TLabel(QString(), this);
   ProblemLabel->setWordWrap(true);
   ProblemLabel->hide();
   ExportButton = new TButton(tr("&Export..."), this);
@@ -89,7 +84,7 @@ THistoryWindow::THistoryWindow(HistoryRecord& record, QWidget* owner)
   markSwatch_ = new QLabel(this);
   auto* legend = new QHBoxLayout;
   const auto addKey = [this, legend](QLabel* swatch, const QString& text) {
-    auto* label = PlainLabel(text, this);
+    auto* label = new TLabel(text, this);
     swatch->setAccessibleName(text);
     legend->addWidget(swatch);
     legend->addWidget(label);

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <cstdio>
 
 #include "Exceptions.h"
 #include "UserFolders.h"
+#include "store/AsideName.h"
 #include "store/AtomicFile.h"
 #include "store/RegularFile.h"
 
@@ -118,8 +118,7 @@ std::string TRegistry::RecordFile() const {
 }
 
 std::string TRegistry::AsideName() const {
-  return RecordFile() + ".bad-" +
-         QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  return FreeAsideName(RecordFile());
 }
 
 TRegistry::FileState TRegistry::SetAside() {

@@ -74,7 +74,13 @@ wait_title "00:01:59 - Working - Pacequill" 3
 expect_status "Pacequill - Working - Time Left: 00:01:5[0-9]"
 
 step "while counting with nobody watching, the counts of each second are not signalled"
-sleep 1.5
+# The start's own signal has gone by once the clock has ticked on.
+started_at=$(xdotool getwindowname "$MAIN")
+deadline=$((SECONDS + 5))
+until [[ $(xdotool getwindowname "$MAIN") != "$started_at" ]]; do
+  ((SECONDS < deadline)) || fail "the clock stands at $started_at"
+  sleep 0.1
+done
 quiet=$(signals 4 | wc -l)
 ((quiet == 0)) || fail "$quiet PropertiesChanged signals with nobody watching"
 
