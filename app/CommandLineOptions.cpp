@@ -296,17 +296,25 @@ int PrintStatus(BusClient& client) {
 // yet (at most the last two minutes of the period that counts) is not in it.
 int PrintHistory() {
   std::string problem;
+  bool printed = true;
   const bool exported = ExportHistory(
       HistoryDatabase::DefaultPath(), kExportWaitMs, {},
-      [](const std::string& line) {
-        return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+      [&printed](const std::string& line) {
+        printed = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        return printed;
       },
       problem);
-  if (!exported || std::fflush(stdout) != 0) {
+  if (!printed || std::fflush(stdout) != 0) {
     //: %1 is the reason, as the system gave it.
     TellOnStandardError(
-        QCoreApplication::translate("CommandLine", "the history cannot be read: %1")
-            .arg(QString::fromStdString(problem.empty() ? std::strerror(errno) : problem)));
+        QCoreApplication::translate("CommandLine", "standard output cannot be written: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
+  }
+  if (!exported) {
+    //: %1 is the reason, as the system gave it.
+    TellOnStandardError(QCoreApplication::translate("CommandLine", "the history cannot be read: %1")
+                            .arg(QString::fromStdString(problem)));
     return 1;
   }
   return 0;

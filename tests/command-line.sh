@@ -98,7 +98,7 @@ expected=$(printf '%s\r\n' date,start,end,kind,seconds,ended \
   fail "--export-history ended with $STATUS and printed '$OUT' '$ERR'"
 STATUS=0
 "$program" --export-history >/dev/full 2>"$scratch/err" || STATUS=$?
-((STATUS == 1)) && grep -q "^pacequill: the history cannot be read" "$scratch/err" ||
+((STATUS == 1)) && grep -q "^pacequill: standard output cannot be written: No space left on device" "$scratch/err" ||
   fail "--export-history to a full disk ended with $STATUS: $(cat "$scratch/err")"
 printf 'SQLite format 3\0%4096s' x >"$XDG_DATA_HOME/pacequill/history.sqlite"
 rm -f "$XDG_DATA_HOME/pacequill/history.sqlite"-*

@@ -193,6 +193,11 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>تتعذّر قراءة السجل: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>تتعذّر الكتابة إلى المخرج القياسي: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -193,6 +193,11 @@ En el bus de sesión, la instancia en ejecución es org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>no se puede leer el historial: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

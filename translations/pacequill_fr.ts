@@ -196,6 +196,11 @@ org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>l&apos;historique ne peut pas être lu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>la sortie standard ne peut pas être écrite&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -199,6 +199,11 @@ org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>impossibile leggere la cronologia: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -193,6 +193,11 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>履歴を読み込めません: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -195,6 +195,11 @@ Op de sessiebus heet het draaiende exemplaar org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>de geschiedenis kan niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>de standaarduitvoer kan niet worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -194,6 +194,11 @@ Działająca instancja ma na magistrali sesji nazwę org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>nie można odczytać historii: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -194,6 +194,11 @@ No barramento de sessão, a instância em execução é org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>não é possível ler o histórico: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

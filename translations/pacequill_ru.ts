@@ -194,6 +194,11 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>не удаётся прочитать историю: %1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>не удаётся записать в стандартный вывод: %1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -191,6 +191,11 @@ The running copy is reached on the session bus as org.pacequill.Pacequill.
         <extracomment>%1 is the reason, as the system gave it.</extracomment>
         <translation>无法读取历史记录：%1</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <extracomment>%1 is the reason, as the system gave it.</extracomment>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

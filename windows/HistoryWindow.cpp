@@ -136,8 +136,8 @@ QString THistoryWindow::Duration(int64_t seconds) {
     //: A span of time under an hour: %1 is its minutes.
     return tr("%1 min").arg(QLocale().toString(minutes));
   }
-  //: A span of time: %1 is its hours, %2 its minutes, two digits.
   const QLocale locale;
+  //: A span of time: %1 is its hours, %2 its minutes, two digits.
   return tr("%1 h %2 min")
       .arg(locale.toString(minutes / 60),
            locale.toString(minutes % 60).rightJustified(2, locale.zeroDigit().at(0)));
